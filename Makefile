@@ -1,0 +1,38 @@
+# Set-up, build and tests in one step each; see README.md.
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# make WERROR=ON treats warnings as errors, as CI does.
+WERROR ?= OFF
+
+.PHONY: deps build test asan-test bench fuzz clean
+
+deps:
+	scripts/install-deps core ui
+
+build: deps
+	cmake --preset default -DNOMORIKA_WERROR=$(WERROR)
+	cmake --build --preset default -j $(JOBS)
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+asan-test: deps
+	cmake --preset asan -DNOMORIKA_WERROR=$(WERROR)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	build-bench/bench/core_bench
+
+fuzz:
+	scripts/install-deps core fuzz
+	cmake --preset fuzz -DNOMORIKA_WERROR=$(WERROR)
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz/methods_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus fuzz/corpus
+
+clean:
+	rm -rf build build-asan build-bench build-fuzz
