@@ -4,7 +4,7 @@ FUZZ_SECONDS ?= 60
 # make WERROR=ON treats warnings as errors, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps build test asan-test bench fuzz clean
+.PHONY: deps build run test asan-test bench fuzz screenshot clean
 
 deps:
 	scripts/install-deps core ui
@@ -12,6 +12,9 @@ deps:
 build: deps
 	cmake --preset default -DNOMORIKA_WERROR=$(WERROR)
 	cmake --build --preset default -j $(JOBS)
+
+run: build
+	build/app/nomorika-loan
 
 test: build
 	ctest --preset default -j $(JOBS)
@@ -33,6 +36,10 @@ fuzz:
 	mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/methods_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus fuzz/corpus
+
+screenshot: build
+	scripts/install-deps gui-test
+	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

@@ -98,7 +98,8 @@ constexpr Fixed<P> minus(Fixed<P> a, Fixed<P> b) {
 template <int P>
 constexpr Money times(Money a, Fixed<P> b) {
   if (!a.isValid() || !b.isValid()) return Money::invalid();
-  Int128 quotient = detail::roundedScaledProduct<Fixed<P>::scale>(detail::magnitude(a.count()), detail::magnitude(b.count()));
+  Int128 quotient =
+      detail::roundedScaledProduct<Fixed<P>::scale>(detail::magnitude(a.count()), detail::magnitude(b.count()));
   bool negative = (a.count() < 0) != (b.count() < 0);
   return detail::fromWideCount<Money::places>(negative ? -quotient : quotient);
 }

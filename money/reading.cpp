@@ -10,8 +10,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The value of integer and fraction digits as a count with `places` decimals,
 // rounded a half away from zero; nullopt when it passes 64 bits.
-std::optional<std::int64_t> decimalCount(std::string_view integerDigits, std::string_view fractionDigits,
-                                         int places) {
+std::optional<std::int64_t> decimalCount(std::string_view integerDigits, std::string_view fractionDigits, int places) {
   constexpr Int128 limit = std::numeric_limits<std::int64_t>::max();
   Int128 count = 0;
   auto append = [&](char digit) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "methods/methods.h"
+
+#include <gtest/gtest.h>
 
 namespace nomorika {
 namespace {

@@ -1,10 +1,11 @@
+#include "money/money.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
 
-#include "money/money.h"
 #include "tests/core/printers.h"
 
 namespace nomorika {
@@ -20,10 +21,19 @@ TEST(FromText, ReadsDecimalTextsToTheNearestTenThousandth) {
     std::int64_t count;
   };
   const Case cases[] = {
-      {"1,2,3", 1'230'000}, {"12,3", 1'230'000}, {"2.5", 25'000},     {".5", 5'000},
-      {"12.", 120'000},     {"1,234.5", 12'345'000}, {"007", 70'000}, {"0", 0},
+      {"1,2,3", 1'230'000},
+      {"12,3", 1'230'000},
+      {"2.5", 25'000},
+      {".5", 5'000},
+      {"12.", 120'000},
+      {"1,234.5", 12'345'000},
+      {"007", 70'000},
+      {"0", 0},
       // Beyond four decimals a half goes away from zero.
-      {"0.00005", 1},       {"0.00015", 2},       {"0.00004", 0},      {"2.99995", 30'000},
+      {"0.00005", 1},
+      {"0.00015", 2},
+      {"0.00004", 0},
+      {"2.99995", 30'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -32,8 +42,8 @@ TEST(FromText, ReadsDecimalTextsToTheNearestTenThousandth) {
 }
 
 TEST(FromText, RefusesWhatIsNotADecimalNumber) {
-  const char* texts[] = {"", ".", "..", "1.2.3", ",12", "12,", "1,.5", "-1", "1 2", "abc", "１２", "1.5,0",
-                         "922337203685478"};  // the last one passes 2^63 ten-thousandths
+  const char* texts[] = {"",    ".",    "..",    "1.2.3",          ",12", "12,", "1,.5", "-1", "1 2",
+                         "abc", "１２", "1.5,0", "922337203685478"};  // the last one passes 2^63 ten-thousandths
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(fromText(text).isValid());
@@ -48,8 +58,7 @@ TEST(FromDouble, RoundsTheScaledDoubleAnExactHalfToEven) {
   const Case cases[] = {
       {0.12345, 1234},  // 1234.5 exactly after scaling: down to even
       {0.01875, 188},   // 187.5: up to even
-      {-0.12345, -1234}, {10.66190001, 106'619},
-      {2.5, 25'000},    {-1.23456, -12'346},
+      {-0.12345, -1234}, {10.66190001, 106'619}, {2.5, 25'000}, {-1.23456, -12'346},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
@@ -74,7 +83,7 @@ TEST(ToDouble, IsTheNearestDoubleEvenWhereTheCountDoesNotFitOne) {
 
 TEST(Arithmetic, IsExactAndRoundsProductsAHalfAwayFromZero) {
   EXPECT_EQ(times(m(916'667), m(250)), m(22'917));  // 2.29166750
-  EXPECT_EQ(times(m(1), m(5'000)), m(1));            // 0.00005
+  EXPECT_EQ(times(m(1), m(5'000)), m(1));           // 0.00005
   EXPECT_EQ(times(m(-1), m(5'000)), m(-1));
   EXPECT_EQ(times(m(3), m(5'000)), m(2));  // 0.00015
   EXPECT_EQ(timesInt(12, fromInteger(35)), fromInteger(420));
@@ -101,20 +110,16 @@ TEST(Arithmetic, ProductsMatchAPlainWideDivision) {
     Int128 exact = Int128{a} * b;
     Int128 quotient = exact / Rate::scale, remainder = exact % Rate::scale;
     if (2 * (remainder < 0 ? -remainder : remainder) >= Rate::scale) quotient += exact < 0 ? -1 : 1;
-    Money expected = quotient > maxCount || quotient < -maxCount ? Money::invalid()
-                                                                  : m(static_cast<std::int64_t>(quotient));
+    Money expected =
+        quotient > maxCount || quotient < -maxCount ? Money::invalid() : m(static_cast<std::int64_t>(quotient));
     ASSERT_EQ(times(m(a), Rate::fromCount(b)), expected) << a << " × " << b;
   }
 }
 
 TEST(Arithmetic, OutOfRangeResultsAreInvalidAndStaySo) {
   const Money results[] = {
-      plus(m(maxCount), m(1)),
-      minus(m(-maxCount), m(1)),
-      times(m(maxCount), fromInteger(2)),
-      timesInt(2, m(maxCount)),
-      plus(Money::invalid(), m(1)),
-      times(fromInteger(1), Rate::invalid()),
+      plus(m(maxCount), m(1)),       minus(m(-maxCount), m(1)),    times(m(maxCount), fromInteger(2)),
+      timesInt(2, m(maxCount)),      plus(Money::invalid(), m(1)), times(fromInteger(1), Rate::invalid()),
       timesInt(1, Money::invalid()),
   };
   for (Money result : results) EXPECT_FALSE(result.isValid());
@@ -156,9 +161,9 @@ TEST(RateFraction, IsTheExactFractionOfThePerCentFigure) {
     std::int64_t count;  // of 1e-8
   };
   const Case cases[] = {
-      {"2.5", 2'500'000},   {"0.475", 475'000},   {"2.375", 2'375'000}, {"12.345", 12'345'000},
-      {"0.005", 5'000},     {"100", 100'000'000}, {"100.00", 100'000'000}, {".5", 500'000},
-      {"12.", 12'000'000},  {"007", 7'000'000},   {"2.50", 2'500'000},  {"0.0000005", 1},  // beyond: half away
+      {"2.5", 2'500'000},  {"0.475", 475'000},   {"2.375", 2'375'000},    {"12.345", 12'345'000},
+      {"0.005", 5'000},    {"100", 100'000'000}, {"100.00", 100'000'000}, {".5", 500'000},
+      {"12.", 12'000'000}, {"007", 7'000'000},   {"2.50", 2'500'000},     {"0.0000005", 1},  // beyond: half away
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -186,7 +191,7 @@ TEST(RateFraction, FourDecimalRoundingWouldLoseTheThirdDecimal) {
     std::int64_t count;  // of 1e-4
   };
   const Case cases[] = {
-      {"2.375", 238}, {"1.875", 188}, {"1.865", 186}, {"3.125", 312}, {"12.345", 1234},
+      {"2.375", 238}, {"1.875", 188}, {"1.865", 186}, {"3.125", 312},      {"12.345", 1234},
       {"0.015", 1},   {"0.025", 2},   {"0.005", 0},   {"100.005", 10'000}, {"100.006", 10'001},
   };
   for (const auto& c : cases) {

@@ -46,9 +46,9 @@ TEST(Property, EveryFieldTextGivesRejectedOrThreeFigures) {
   for (int i = 0; i < 3000; ++i) {
     std::string amount = fields.amount(), bonus = fields.amount(), term = fields.term(), rate = fields.rate();
     SCOPED_TRACE(amount + " / " + bonus + " / " + term + " / " + rate);
-    for (const Outcome& outcome : {calcEqualInstallment(amount, bonus, term, rate),
-                                   calcEqualInstallment(amount, "", term, rate), calcAddOn(amount, bonus, term, rate),
-                                   calcEqualPrincipal(amount, term, rate)}) {
+    for (const Outcome& outcome :
+         {calcEqualInstallment(amount, bonus, term, rate), calcEqualInstallment(amount, "", term, rate),
+          calcAddOn(amount, bonus, term, rate), calcEqualPrincipal(amount, term, rate)}) {
       if (!outcome) continue;
       for (const std::string& text : *outcome) EXPECT_TRUE(isShownFigure(text)) << text;
     }

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+  if (!nomorika::ui::displayAvailable()) return 1;
+  QApplication app{argc, argv};
+  nomorika::ui::installJapaneseTranslations(app);
+  nomorika::ui::MainWindow window;
+  window.show();
+  return QApplication::exec();
+}

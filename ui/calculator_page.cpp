@@ -1,0 +1,144 @@
+#include "ui/calculator_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/geometry.h"
+#include "ui/style.h"
+
+namespace nomorika::ui {
+namespace {
+
+QWidget* colouredArea(QWidget* parent, TwipRect place, QRgb colour) {
+  auto* area = new QWidget{parent};
+  area->setGeometry(toPixels(place));
+  setBackground(area, colour);
+  return area;
+}
+
+QLabel* caption(QWidget* area, const QString& text, QRgb colour, int x, int boxY) {
+  auto* label = new QLabel{text, area};
+  label->setFont(interfaceFont(12));
+  setTextColour(label, colour);
+  label->move(px(x), px(boxY + layout::captionBelowBox));
+  label->adjustSize();
+  return label;
+}
+
+const char* unitOf(EntryField::Kind kind) {
+  switch (kind) {
+    case EntryField::Kind::Amount:
+      return "円";
+    case EntryField::Kind::Term:
+      return "年";
+    case EntryField::Kind::Rate:
+      return "％";
+  }
+  return "";
+}
+
+}  // namespace
+
+CalculatorPage::CalculatorPage(const PageSpec& spec, const PlatformEffects& effects, QWidget* parent)
+    : QWidget{parent}, spec_{spec}, effects_{effects} {
+  setBackground(this, grey);
+
+  auto* panel = new QFrame{this};
+  panel_ = panel;
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(toPixels(layout::pagePanel));
+  panel->setToolTip(QString::fromUtf8(spec.tooltip));
+  setBackground(panel, navy);
+
+  auto* pageArea = colouredArea(panel, layout::pageArea, olive);
+  auto* inputArea = colouredArea(pageArea, layout::inputArea, inputBlue);
+  for (std::size_t i = 0; i < spec.inputRows.size(); ++i) {
+    if (spec.inputRows[i]) addInputRow(inputArea, *spec.inputRows[i], layout::inputRowY[i]);
+  }
+  auto* resultArea = colouredArea(pageArea, layout::resultArea, resultPink);
+  for (std::size_t i = 0; i < results_.size(); ++i) {
+    results_[i] = addResultRow(resultArea, spec.resultRows[i], layout::resultRowY[i]);
+  }
+
+  auto* quit = addButton(panel, spec.quitButtonName, "終了", "プログラムを終了します。", layout::quitButtonY);
+  connect(quit, &QPushButton::clicked, this, [this] { effects_.quit(); });
+  auto* clear = addButton(panel, spec.clearButtonName, "消去", "データを全て消去します。", layout::clearButtonY);
+  connect(clear, &QPushButton::clicked, this, &CalculatorPage::clear);
+  auto* run = addButton(panel, spec.runButtonName, "実行", "計算を実行します。", layout::runButtonY);
+  connect(run, &QPushButton::clicked, this, &CalculatorPage::calculate);
+  QPalette palette = run->palette();
+  palette.setColor(QPalette::Button, QColor{paleYellow});
+  run->setPalette(palette);
+}
+
+void CalculatorPage::resizeEvent(QResizeEvent* event) {
+  // The toolkit's tab row is taller than the one the layout was drawn for:
+  // the panel keeps its width and its margin below and gives up the
+  // difference at its top.
+  QRect place = toPixels(layout::pagePanel);
+  int bottom = height() - px(layout::pagePanelMarginBelow);
+  place.setTop(std::max(0, std::min(place.top(), bottom - place.height())));
+  place.setBottom(bottom - 1);
+  panel_->setGeometry(place);
+  QWidget::resizeEvent(event);
+}
+
+void CalculatorPage::addInputRow(QWidget* area, const InputRow& row, int y) {
+  auto* field = new EntryField{row.kind, area};
+  field->setObjectName(QString::fromUtf8(row.fieldName));
+  field->setToolTip(QString::fromUtf8(row.tooltip));
+  field->setGeometry(px(layout::boxX), px(y), px(layout::boxWidth), px(layout::boxHeight));
+  caption(area, QString::fromUtf8(row.caption), red, layout::captionX, y)->setBuddy(field);
+  caption(area, QString::fromUtf8(unitOf(row.kind)), red, layout::unitX, y);
+  fields_.push_back(field);
+}
+
+QLabel* CalculatorPage::addResultRow(QWidget* area, const ResultRow& row, int y) {
+  auto* label = new QLabel{area};
+  label->setObjectName(QString::fromUtf8(row.labelName));
+  label->setToolTip(QString::fromUtf8(row.tooltip));
+  label->setGeometry(px(layout::boxX), px(y), px(layout::boxWidth), px(layout::boxHeight));
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setFont(interfaceFont(14.25));
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // figures can be copied
+  setBackground(label, paleYellow);
+  caption(area, QString::fromUtf8(row.caption), navy, layout::captionX, y);
+  caption(area, QStringLiteral("円"), navy, layout::unitX, y);
+  return label;
+}
+
+QPushButton* CalculatorPage::addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip,
+                                       int y) {
+  auto* button = new QPushButton{QString::fromUtf8(caption), panel};
+  button->setObjectName(QString::fromUtf8(name));
+  button->setToolTip(QString::fromUtf8(tooltip));
+  button->setFont(interfaceFont(11.25));
+  button->setGeometry(px(layout::buttonX), px(y), px(layout::buttonWidth), px(layout::buttonHeight));
+  button->setFocusPolicy(Qt::NoFocus);  // out of the Tab order; the caret stays in its field
+  button->setAutoDefault(false);
+  return button;
+}
+
+void CalculatorPage::calculate() {
+  std::vector<std::string> texts;
+  for (const EntryField* field : fields_) texts.push_back(field->text().toStdString());
+  Outcome outcome = spec_.method(texts);
+  if (!outcome) {
+    effects_.beep();
+    return;
+  }
+  for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->setText(QString::fromStdString((*outcome)[i]));
+}
+
+void CalculatorPage::clear() {
+  bool fieldsEmpty = std::all_of(fields_.begin(), fields_.end(), [](auto* f) { return f->text().isEmpty(); });
+  bool resultsEmpty = std::all_of(results_.begin(), results_.end(), [](auto* r) { return r->text().isEmpty(); });
+  if (fieldsEmpty && resultsEmpty) effects_.beep();
+  for (EntryField* field : fields_) field->clear();
+  for (QLabel* result : results_) result->clear();
+}
+
+}  // namespace nomorika::ui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "methods/methods.h"
+#include "ui/entry_field.h"
+#include "ui/platform.h"
+
+class QLabel;
+class QPushButton;
+
+namespace nomorika::ui {
+
+struct InputRow {
+  const char* caption;
+  const char* fieldName;
+  EntryField::Kind kind;
+  const char* tooltip;
+};
+
+struct ResultRow {
+  const char* caption;
+  const char* labelName;
+  const char* tooltip;
+};
+
+// One tab page: its rows, its buttons' names and the method behind 実行,
+// which receives the texts of the page's fields, top to bottom.
+struct PageSpec {
+  const char* tabCaption;
+  const char* tooltip;
+  std::array<std::optional<InputRow>, 4> inputRows;  // an empty row leaves its place free
+  std::array<ResultRow, 3> resultRows;
+  const char* runButtonName;
+  const char* clearButtonName;
+  const char* quitButtonName;
+  Outcome (*method)(const std::vector<std::string>& fieldTexts);
+};
+
+class CalculatorPage : public QWidget {
+ public:
+  CalculatorPage(const PageSpec& spec, const PlatformEffects& effects, QWidget* parent = nullptr);
+
+  const std::vector<EntryField*>& fields() const { return fields_; }
+
+  // 実行: the method's three texts into the result labels, or a beep.
+  void calculate();
+  // 消去: every field and result emptied; a beep if all were empty already.
+  void clear();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void addInputRow(QWidget* area, const InputRow& row, int y);
+  QLabel* addResultRow(QWidget* area, const ResultRow& row, int y);
+  QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y);
+
+  PageSpec spec_;
+  const PlatformEffects& effects_;
+  QWidget* panel_ = nullptr;
+  std::vector<EntryField*> fields_;
+  std::array<QLabel*, 3> results_{};
+};
+
+}  // namespace nomorika::ui

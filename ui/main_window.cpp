@@ -1,0 +1,112 @@
+// A calculation, from keys to figures: each EntryField filters the typed
+// characters and regroups its text; 実行 hands the page's field texts to the
+// page's method (methods/), whose Outcome is either Rejected, which sounds the
+// beep and changes nothing, or three texts for the page's result labels.
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "ui/calculator_page.h"
+#include "ui/etched_line.h"
+#include "ui/geometry.h"
+#include "ui/style.h"
+
+namespace nomorika::ui {
+namespace {
+
+using Kind = EntryField::Kind;
+
+constexpr InputRow amountRow(const char* name) { return {"借入額", name, Kind::Amount, "借入額を入力して下さい。"}; }
+constexpr InputRow bonusRow(const char* name) {
+  return {"内、賞与", name, Kind::Amount, "借入額の内、賞与返済部分を入力して下さい。"};
+}
+constexpr InputRow termRow(const char* name) { return {"期間", name, Kind::Term, "期間を入力して下さい。"}; }
+constexpr InputRow rateRow(const char* name) { return {"利率", name, Kind::Rate, "利率を入力して下さい。"}; }
+
+constexpr ResultRow monthlyRow(const char* name) { return {"毎月返済額", name, "毎月返済額を表示します。"}; }
+constexpr ResultRow bonusResultRow(const char* name) { return {"賞与増額分", name, "賞与増額分を表示します。"}; }
+constexpr ResultRow totalRow(const char* name) { return {"返済総額", name, "返済総額を表示します。"}; }
+
+const PageSpec pages[] = {
+    {"元利均等",
+     "元利均等方式で計算します。",
+     {amountRow("txtMoney"), bonusRow("txtMoneyB"), termRow("txtYear"), rateRow("txtRate")},
+     {monthlyRow("hensaigaku"), bonusResultRow("hensaigakuB"), totalRow("hensaigakuS")},
+     "Command1",
+     "Command2",
+     "Command3",
+     [](const std::vector<std::string>& t) { return calcEqualInstallment(t[0], t[1], t[2], t[3]); }},
+    {"元金均等",
+     "元金均等方式で計算します。",
+     {amountRow("txtMoney2"), std::nullopt, termRow("txtYear2"), rateRow("txtRate2")},
+     {ResultRow{"初回返済額", "hensaigaku2", "初回返済額を表示します。"},
+      ResultRow{"最終回返済額", "hensaigakuSaigo2", "最終回返済額を表示します。"}, totalRow("hensaigakuS2")},
+     "Command4",
+     "Command5",
+     "Command6",
+     [](const std::vector<std::string>& t) { return calcEqualPrincipal(t[0], t[1], t[2]); }},
+    {"アドオン",
+     "アドオン方式で計算します。",
+     {amountRow("txtMoney3"), bonusRow("txtMoneyB3"), termRow("txtYear3"), rateRow("txtRate3")},
+     {monthlyRow("hensaigaku3"), bonusResultRow("hensaigakuB3"), totalRow("hensaigakuS3")},
+     "Command7",
+     "Command8",
+     "Command9",
+     [](const std::vector<std::string>& t) { return calcAddOn(t[0], t[1], t[2], t[3]); }},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{parent}, effects_{std::move(effects)} {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("ノモリカ～～ローン計算"));
+  setWindowIcon(QIcon{QStringLiteral(":/nomorika/icon-32.png")});
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setBackground(this, grey);
+
+  QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
+  info->setObjectName(QStringLiteral("Info"));
+  connect(info, &QAction::triggered, this, &MainWindow::openAbout);
+
+  auto* client = new QWidget;
+  client->setFixedSize(toPixels(layout::clientWidth, layout::clientHeight));
+  tabs_ = new QTabWidget{client};
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->setGeometry(toPixels(layout::tabControl));
+  tabs_->setFont(interfaceFont(11.25));
+  tabs_->setToolTip(QStringLiteral("元利均等、元金均等、アドオン、いずれかを選択。"));
+  setBackground(tabs_, grey);
+  for (const PageSpec& spec : pages)
+    tabs_->addTab(new CalculatorPage{spec, effects_}, QString::fromUtf8(spec.tabCaption));
+  new EtchedLine{client, 0, 0, px(layout::tabControl.width)};
+
+  QWidget* previous = nullptr;
+  for (int i = 0; i < tabs_->count(); ++i) {
+    for (EntryField* field : page(i)->fields()) {
+      if (previous) setTabOrder(previous, field);
+      previous = field;
+    }
+  }
+  setCentralWidget(client);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximizing
+  page(0)->fields().front()->setFocus();
+}
+
+CalculatorPage* MainWindow::page(int index) const { return static_cast<CalculatorPage*>(tabs_->widget(index)); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // While the About window has the main window disabled, nothing closes it.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::openAbout() {}
+
+}  // namespace nomorika::ui

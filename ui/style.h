@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace nomorika::ui {
+
+inline constexpr QRgb grey = qRgb(192, 192, 192);
+inline constexpr QRgb navy = qRgb(0, 0, 128);
+inline constexpr QRgb olive = qRgb(128, 128, 0);
+inline constexpr QRgb inputBlue = qRgb(128, 128, 255);
+inline constexpr QRgb resultPink = qRgb(255, 128, 128);
+inline constexpr QRgb paleYellow = qRgb(255, 255, 192);
+inline constexpr QRgb red = qRgb(255, 0, 0);
+inline constexpr QRgb blue = qRgb(0, 0, 255);
+inline constexpr QRgb white = qRgb(255, 255, 255);
+
+// The interface font, "ＭＳ Ｐゴシック", with metric-alike Gothics after it for
+// systems that lack it.
+QFont interfaceFont(double points);
+
+// Fills the widget's background with the colour.
+void setBackground(QWidget* widget, QRgb colour);
+void setTextColour(QWidget* widget, QRgb colour);
+
+}  // namespace nomorika::ui
