@@ -28,6 +28,8 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	build-bench/bench/core_bench
+	build-bench/bench/ui_bench
+	bench/startup.py build-bench/bench/startup_probe
 
 fuzz:
 	scripts/install-deps core fuzz
