@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include "ui/about_window.h"
 #include "ui/calculator_page.h"
 #include "ui/etched_line.h"
 #include "ui/geometry.h"
@@ -107,6 +108,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void MainWindow::openAbout() {}
+void MainWindow::openAbout() {
+  setEnabled(false);  // first, so that the About window, made afterwards, is not disabled with it
+  auto* about = new AboutWindow{this, effects_, homePageUrl()};
+  about->show();
+}
 
 }  // namespace nomorika::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include "ui/platform.h"
+
+class QFrame;
+class QLabel;
+
+namespace nomorika::ui {
+
+// The version, the author line and a link to the home page. It gives its
+// owner, which disables itself to open it, back on every way out.
+class AboutWindow : public QDialog {
+ public:
+  AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl homePage);
+
+  void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void openHomePage();
+
+  QWidget* owner_;
+  const PlatformEffects& effects_;
+  QUrl homePage_;
+  QFrame* linkFrame_ = nullptr;
+  QLabel* link_ = nullptr;
+};
+
+// The home page the link opens; a build setting.
+QUrl homePageUrl();
+
+// The pointing hand shown over the link.
+QCursor linkCursor();
+
+}  // namespace nomorika::ui
