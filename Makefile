@@ -4,10 +4,12 @@ FUZZ_SECONDS ?= 60
 # make WERROR=ON treats warnings as errors, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps build run test asan-test bench fuzz screenshot clean
+.PHONY: deps test-deps build run test asan-test bench fuzz screenshot package clean
 
 deps:
 	scripts/install-deps core ui
+test-deps:
+	scripts/install-deps core ui gui-test
 
 build: deps
 	cmake --preset default -DNOMORIKA_WERROR=$(WERROR)
@@ -16,7 +18,7 @@ build: deps
 run: build
 	build/app/nomorika-loan
 
-test: build
+test: build test-deps
 	ctest --preset default -j $(JOBS)
 
 asan-test: deps
@@ -40,8 +42,18 @@ fuzz:
 	    build-fuzz/corpus fuzz/corpus
 
 screenshot: build
-	scripts/install-deps gui-test
+	scripts/install-deps gui-test screenshot
 	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan
+
+# A Debian package in build/packages/; the check unpacks it and runs the
+# acceptance test on the unpacked program.
+package: build
+	scripts/install-deps package
+	cd build && cpack
+	dpkg-deb --info build/packages/nomorika-loan_*.deb
+
+package-check: package test-deps
+	tests/acceptance/run-package build/packages/nomorika-loan_*.deb build/tests/bell_listener
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+"""Drives nomorika-loan in a real X window the way a person uses it: keys are
+typed and buttons clicked with xdotool, fields and figures are read back over
+the accessibility bus, and beeps are counted as X bells.
+
+Run on a display of its own (scripts/with-xvfb):
+    acceptance.py PROGRAM BELL_LISTENER HOME_PAGE
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PROGRAM, BELL_LISTENER, HOME_PAGE = sys.argv[1:4]
+HERE = os.path.dirname(os.path.abspath(__file__))
+TITLE = "ノモリカ～～ローン計算"
+PAGES = {"元利均等": "元利均等方式で計算します。", "元金均等": "元金均等方式で計算します。", "アドオン": "アドオン方式で計算します。"}
+
+
+def wait_for(what, probe, timeout=15):
+    """Polls probe() until it returns something true; fails naming `what`."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = probe()
+            if last:
+                return last
+        except Exception as error:  # the accessible tree changes under us
+            last = error
+        time.sleep(0.1)
+    raise AssertionError(f"timed out waiting for {what} (last seen: {last!r})")
+
+
+class User:
+    """A person at the program: eyes through AT-SPI, hands through xdotool."""
+
+    def __init__(self, workdir):
+        self.browser_log = os.path.join(workdir, "browser.log")
+        self.bell_log = open(os.path.join(workdir, "bells.log"), "w+")
+        self.processes = []
+
+    def start(self, args, env=None, **options):
+        process = subprocess.Popen(args, env=env, start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def stop_all(self):
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for process in self.processes:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+
+    # What the user sees.
+    def app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "nomorika-loan":
+                return app
+        return None
+
+    def window(self, role, name):
+        app = self.app()
+        for child in app or []:
+            if child.getRole() == role and child.name == name:
+                return child
+        return None
+
+    def main(self):
+        return wait_for("the main window", lambda: self.window(pyatspi.ROLE_FRAME, TITLE))
+
+    def about(self):
+        return self.window(pyatspi.ROLE_DIALOG, "バージョン情報")
+
+    def find(self, root, what, **attributes):
+        def matches(acc):
+            return all(getattr(acc, key) == value for key, value in attributes.items() if key != "role") and (
+                "role" not in attributes or acc.getRole() == attributes["role"])
+        return wait_for(what, lambda: pyatspi.findDescendant(root, matches))
+
+    def panel(self, tab):
+        return self.find(self.main(), f"the {tab} page", role=pyatspi.ROLE_FRAME, description=PAGES[tab])
+
+    def field(self, tab, caption):
+        return self.find(self.panel(tab), f"the field {caption}", role=pyatspi.ROLE_TEXT, name=caption)
+
+    def button(self, root, caption):
+        return self.find(root, f"the button {caption}", role=pyatspi.ROLE_PUSH_BUTTON, name=caption)
+
+    def shown(self, tab, caption):
+        acc = self.field(tab, caption)
+        return acc.queryText().getText(0, -1)
+
+    def results(self, tab, tips):
+        panel = self.panel(tab)
+        return [self.find(panel, tip, role=pyatspi.ROLE_LABEL, description=tip).name for tip in tips]
+
+    def bells(self):
+        self.bell_log.seek(0)
+        return self.bell_log.read().split().count("bell")
+
+    def opened(self):
+        if not os.path.exists(self.browser_log):
+            return []
+        with open(self.browser_log) as log:
+            return log.read().split()
+
+    def enabled(self, acc):
+        return acc.getState().contains(pyatspi.STATE_SENSITIVE)
+
+    # What the user does.
+    def click(self, acc):
+        x, y, width, height = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
+        time.sleep(0.15)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def fill(self, tab, texts):
+        for caption, text in texts.items():
+            self.click(self.field(tab, caption))
+            self.key("Delete")
+            self.type(text)
+
+    def expect(self, what, probe, expected):
+        wait_for(f"{what} to be {expected!r}", lambda: probe() == expected)
+
+
+RESULTS_1 = ["毎月返済額を表示します。", "賞与増額分を表示します。", "返済総額を表示します。"]
+RESULTS_2 = ["初回返済額を表示します。", "最終回返済額を表示します。", "返済総額を表示します。"]
+
+
+def regroups_while_typing(user):
+    user.click(user.field("元利均等", "借入額"))
+    for digit, shown in zip("1234567", ["1", "12", "123", "1,234", "12,345", "123,456", "1,234,567"]):
+        user.type(digit)
+        user.expect("the amount", lambda: user.shown("元利均等", "借入額"), shown)
+    user.key("Delete")
+    user.expect("the amount after Delete", lambda: user.shown("元利均等", "借入額"), "")
+
+
+def equal_installments(user):
+    user.fill("元利均等", {"借入額": "30000000", "期間": "35", "利率": "1.5"})
+    user.expect("the amount", lambda: user.shown("元利均等", "借入額"), "30,000,000")
+    user.click(user.button(user.panel("元利均等"), "実行"))
+    user.expect("page 1's figures", lambda: user.results("元利均等", RESULTS_1), ["91,855", "", "38,579,239"])
+
+
+def refused_input_beeps_and_changes_nothing(user):
+    user.click(user.field("元利均等", "借入額"))
+    user.key("Delete")
+    user.click(user.button(user.panel("元利均等"), "実行"))
+    wait_for("one beep", lambda: user.bells() == 1)
+    user.expect("page 1's figures", lambda: user.results("元利均等", RESULTS_1), ["91,855", "", "38,579,239"])
+
+
+def clear_empties_the_page(user):
+    user.click(user.button(user.panel("元利均等"), "消去"))
+    user.expect("page 1's figures", lambda: user.results("元利均等", RESULTS_1), ["", "", ""])
+    user.expect("the term", lambda: user.shown("元利均等", "期間"), "")
+    time.sleep(0.3)
+    assert user.bells() == 1, f"{user.bells()} bells: clearing a page with content must not beep"
+    user.click(user.button(user.panel("元利均等"), "消去"))
+    wait_for("a beep for clearing an empty page", lambda: user.bells() == 2)
+
+
+def equal_principal(user):
+    user.click(user.find(user.main(), "the 元金均等 tab", role=pyatspi.ROLE_PAGE_TAB, name="元金均等"))
+    user.fill("元金均等", {"借入額": "30000000", "期間": "35", "利率": "1.5"})
+    user.click(user.button(user.panel("元金均等"), "実行"))
+    user.expect("page 2's figures", lambda: user.results("元金均等", RESULTS_2), ["108,929", "71,518", "37,893,750"])
+
+
+def add_on(user):
+    user.click(user.find(user.main(), "the アドオン tab", role=pyatspi.ROLE_PAGE_TAB, name="アドオン"))
+    user.fill("アドオン", {"借入額": "30000000", "期間": "35", "利率": "1.5"})
+    user.click(user.button(user.panel("アドオン"), "実行"))
+    user.expect("page 3's figures", lambda: user.results("アドオン", RESULTS_1), ["108,929", "", "45,750,000"])
+
+
+def about_window_disables_the_main_window(user):
+    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
+    about = wait_for("the About window", user.about)
+    wait_for("the main window to be disabled", lambda: not user.enabled(user.main()))
+    user.click(user.button(about, "OK"))
+    wait_for("the About window to close", lambda: user.about() is None)
+    wait_for("the main window to be enabled", lambda: user.enabled(user.main()))
+
+
+def link_opens_the_home_page(user):
+    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
+    about = wait_for("the About window", user.about)
+    user.click(user.find(about, "the link", role=pyatspi.ROLE_LABEL, name=HOME_PAGE))
+    wait_for("the browser to be asked for the home page", lambda: user.opened() == [HOME_PAGE])
+    assert user.about() is not None, "the About window must stay open"
+    user.key("Return")
+    wait_for("the About window to close on Enter", lambda: user.about() is None)
+
+
+def quit_ends_the_program(user):
+    user.click(user.button(user.panel("アドオン"), "終了"))
+    program = user.processes[-1]
+    assert program.wait(timeout=10) == 0, "終了 must end the program normally"
+
+
+STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
+         equal_principal, add_on, about_window_disables_the_main_window, link_opens_the_home_page,
+         quit_ends_the_program]
+
+
+def main():
+    passed = failed = 0
+    with tempfile.TemporaryDirectory() as workdir:
+        user = User(workdir)
+        try:
+            env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NOMORIKA_BROWSER_LOG=user.browser_log,
+                       BROWSER=os.path.join(HERE, "record-browser"))
+            user.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stderr=subprocess.DEVNULL)
+            listener = user.start([BELL_LISTENER], stdout=user.bell_log)
+            wait_for("the bell listener", lambda: "ready" in open(user.bell_log.name).read())
+            assert listener.poll() is None
+            user.start([PROGRAM], env=env)
+            wait_for("the program on the accessibility bus", user.main, timeout=30)
+            for step in STEPS:
+                name = step.__name__.replace("_", " ")
+                try:
+                    step(user)
+                    passed += 1
+                    print(f"ok: {name}", flush=True)
+                except Exception as error:
+                    failed += 1
+                    print(f"FAILED: {name}: {error}", flush=True)
+                    break  # later steps build on this one
+        finally:
+            user.stop_all()
+    skipped = len(STEPS) - passed - failed
+    print(f"acceptance: {passed} passed, {failed} failed, {skipped} skipped")
+    return 0 if failed == 0 and skipped == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
