@@ -18,7 +18,7 @@ build: deps
 run: build
 	build/app/nomorika-loan
 
-test: build test-deps
+test: test-deps build
 	ctest --preset default -j $(JOBS)
 
 asan-test: deps
@@ -52,7 +52,7 @@ package: build
 	cd build && cpack
 	dpkg-deb --info build/packages/nomorika-loan_*.deb
 
-package-check: package test-deps
+package-check: test-deps package
 	tests/acceptance/run-package build/packages/nomorika-loan_*.deb build/tests/bell_listener
 
 clean:

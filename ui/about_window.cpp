@@ -20,6 +20,9 @@ QLabel* label(QWidget* parent, TwipRect place) {
   return label;
 }
 
+// A picture from the resources, its @2x version on high-density screens.
+QPixmap picture(const char* path, QSize size) { return QIcon{QString::fromUtf8(path)}.pixmap(size); }
+
 }  // namespace
 
 QUrl homePageUrl() { return QUrl{QStringLiteral(NOMORIKA_HOMEPAGE_URL)}; }
@@ -49,10 +52,10 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
   setBackground(panel, white);
 
   auto* icon = label(panel, layout::aboutIcon);
-  icon->setPixmap(QPixmap{QStringLiteral(":/nomorika/icon-32.png")});
+  icon->setPixmap(picture(":/nomorika/icon-32.png", {32, 32}));
   icon->setAlignment(Qt::AlignCenter);
   auto* title = label(panel, layout::aboutTitle);
-  title->setPixmap(QPixmap{QStringLiteral(":/nomorika/title.png")});
+  title->setPixmap(picture(":/nomorika/title.png", title->size()));
   setBackground(title, grey);
 
   auto* version = label(panel, layout::aboutVersion);

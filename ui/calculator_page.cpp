@@ -45,8 +45,7 @@ CalculatorPage::CalculatorPage(const PageSpec& spec, const PlatformEffects& effe
     : QWidget{parent}, spec_{spec}, effects_{effects} {
   setBackground(this, grey);
 
-  auto* panel = new QFrame{this};
-  panel_ = panel;
+  auto* panel = panel_ = new QFrame{this};
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(toPixels(layout::pagePanel));
   panel->setToolTip(QString::fromUtf8(spec.tooltip));

@@ -10,6 +10,7 @@
 #include "ui/entry_field.h"
 #include "ui/platform.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -62,7 +63,7 @@ class CalculatorPage : public QWidget {
 
   PageSpec spec_;
   const PlatformEffects& effects_;
-  QWidget* panel_ = nullptr;
+  QFrame* panel_ = nullptr;
   std::vector<EntryField*> fields_;
   std::array<QLabel*, 3> results_{};
 };
