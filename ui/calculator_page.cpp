@@ -41,31 +41,31 @@ const char* unitOf(EntryField::Kind kind) {
 
 }  // namespace
 
-CalculatorPage::CalculatorPage(const PageSpec& spec, const PlatformEffects& effects, QWidget* parent)
-    : QWidget{parent}, spec_{spec}, effects_{effects} {
+CalculatorPage::CalculatorPage(const PageDefinition& definition, const PlatformEffects& effects, QWidget* parent)
+    : QWidget{parent}, definition_{definition}, effects_{effects} {
   setBackground(this, grey);
 
   auto* panel = panel_ = new QFrame{this};
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(toPixels(layout::pagePanel));
-  panel->setToolTip(QString::fromUtf8(spec.tooltip));
+  panel->setToolTip(QString::fromUtf8(definition.tooltip));
   setBackground(panel, navy);
 
   auto* pageArea = colouredArea(panel, layout::pageArea, olive);
   auto* inputArea = colouredArea(pageArea, layout::inputArea, inputBlue);
-  for (std::size_t i = 0; i < spec.inputRows.size(); ++i) {
-    if (spec.inputRows[i]) addInputRow(inputArea, *spec.inputRows[i], layout::inputRowY[i]);
+  for (std::size_t i = 0; i < definition.inputRows.size(); ++i) {
+    if (definition.inputRows[i]) addInputRow(inputArea, *definition.inputRows[i], layout::inputRowY[i]);
   }
   auto* resultArea = colouredArea(pageArea, layout::resultArea, resultPink);
   for (std::size_t i = 0; i < results_.size(); ++i) {
-    results_[i] = addResultRow(resultArea, spec.resultRows[i], layout::resultRowY[i]);
+    results_[i] = addResultRow(resultArea, definition.resultRows[i], layout::resultRowY[i]);
   }
 
-  auto* quit = addButton(panel, spec.quitButtonName, "終了", "プログラムを終了します。", layout::quitButtonY);
+  auto* quit = addButton(panel, definition.quitButtonName, "終了", "プログラムを終了します。", layout::quitButtonY);
   connect(quit, &QPushButton::clicked, this, [this] { effects_.quit(); });
-  auto* clear = addButton(panel, spec.clearButtonName, "消去", "データを全て消去します。", layout::clearButtonY);
+  auto* clear = addButton(panel, definition.clearButtonName, "消去", "データを全て消去します。", layout::clearButtonY);
   connect(clear, &QPushButton::clicked, this, &CalculatorPage::clear);
-  auto* run = addButton(panel, spec.runButtonName, "実行", "計算を実行します。", layout::runButtonY);
+  auto* run = addButton(panel, definition.runButtonName, "実行", "計算を実行します。", layout::runButtonY);
   connect(run, &QPushButton::clicked, this, &CalculatorPage::calculate);
   QPalette palette = run->palette();
   palette.setColor(QPalette::Button, QColor{paleYellow});
@@ -124,7 +124,7 @@ QPushButton* CalculatorPage::addButton(QWidget* panel, const char* name, const c
 void CalculatorPage::calculate() {
   std::vector<std::string> texts;
   for (const EntryField* field : fields_) texts.push_back(field->text().toStdString());
-  Outcome outcome = spec_.method(texts);
+  Outcome outcome = definition_.method(texts);
   if (!outcome) {
     effects_.beep();
     return;

@@ -31,7 +31,7 @@ struct ResultRow {
 
 // One tab page: its rows, its buttons' names and the method behind 実行,
 // which receives the texts of the page's fields, top to bottom.
-struct PageSpec {
+struct PageDefinition {
   const char* tabCaption;
   const char* tooltip;
   std::array<std::optional<InputRow>, 4> inputRows;  // an empty row leaves its place free
@@ -44,7 +44,7 @@ struct PageSpec {
 
 class CalculatorPage : public QWidget {
  public:
-  CalculatorPage(const PageSpec& spec, const PlatformEffects& effects, QWidget* parent = nullptr);
+  CalculatorPage(const PageDefinition& definition, const PlatformEffects& effects, QWidget* parent = nullptr);
 
   const std::vector<EntryField*>& fields() const { return fields_; }
 
@@ -61,7 +61,7 @@ class CalculatorPage : public QWidget {
   QLabel* addResultRow(QWidget* area, const ResultRow& row, int y);
   QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y);
 
-  PageSpec spec_;
+  PageDefinition definition_;
   const PlatformEffects& effects_;
   QFrame* panel_ = nullptr;
   std::vector<EntryField*> fields_;

@@ -31,7 +31,7 @@ constexpr ResultRow monthlyRow(const char* name) { return {"毎月返済額", na
 constexpr ResultRow bonusResultRow(const char* name) { return {"賞与増額分", name, "賞与増額分を表示します。"}; }
 constexpr ResultRow totalRow(const char* name) { return {"返済総額", name, "返済総額を表示します。"}; }
 
-const PageSpec pages[] = {
+const PageDefinition pages[] = {
     {"元利均等",
      "元利均等方式で計算します。",
      {amountRow("txtMoney"), bonusRow("txtMoneyB"), termRow("txtYear"), rateRow("txtRate")},
@@ -81,8 +81,8 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
   tabs_->setFont(interfaceFont(11.25));
   tabs_->setToolTip(QStringLiteral("元利均等、元金均等、アドオン、いずれかを選択。"));
   setBackground(tabs_, grey);
-  for (const PageSpec& spec : pages)
-    tabs_->addTab(new CalculatorPage{spec, effects_}, QString::fromUtf8(spec.tabCaption));
+  for (const PageDefinition& definition : pages)
+    tabs_->addTab(new CalculatorPage{definition, effects_}, QString::fromUtf8(definition.tabCaption));
   new EtchedLine{client, 0, 0, px(layout::tabControl.width)};
 
   QWidget* previous = nullptr;
