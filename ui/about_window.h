@@ -26,7 +26,7 @@ class AboutWindow : public QDialog {
   void openHomePage();
 
   QWidget* owner_;
-  const PlatformEffects& effects_;
+  PlatformEffects effects_;  // a copy: no tie to the owner's lifetime
   QUrl homePage_;
   QFrame* linkFrame_ = nullptr;
   QLabel* link_ = nullptr;

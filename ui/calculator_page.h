@@ -62,7 +62,7 @@ class CalculatorPage : public QWidget {
   QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y);
 
   PageDefinition definition_;
-  const PlatformEffects& effects_;
+  PlatformEffects effects_;  // a copy: no tie to the owner's lifetime
   QFrame* panel_ = nullptr;
   std::vector<EntryField*> fields_;
   std::array<QLabel*, 3> results_{};
