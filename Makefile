@@ -4,7 +4,7 @@ FUZZ_SECONDS ?= 60
 # make WERROR=ON treats warnings as errors, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps test-deps build run test asan-test bench fuzz screenshot package clean
+.PHONY: deps test-deps build run test asan-test bench fuzz screenshot package package-check clean
 
 deps:
 	scripts/install-deps core ui
