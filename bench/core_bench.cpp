@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "methods/methods.h"
+#include "schedule/schedule.h"
 
 namespace nomorika {
 namespace {
@@ -31,6 +32,42 @@ void RenderAmountField(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(renderPattern(std::string_view{"9,999,999,99"}, amountFieldPattern));
 }
 
+// A 35-year mortgage as a lender bills it.
+void ScheduleTypical(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scheduleEqualInstallment("30,000,000", "", "35", "1.5", Rounding::Down));
+  }
+}
+// The longest ledgers: 99 years at 100 %, two ledgers with a bonus share, and
+// a prepayment (which a bonus share rules out) rebuilding 1,187 months.
+void ScheduleWorstBonusShare(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scheduleEqualInstallment("9,999,999,999", "5,000,000,000", "99", "100", Rounding::HalfUp));
+  }
+}
+void ScheduleWorstPrepayment(benchmark::State& state) {
+  Prepayment prepayment{1, 1'000'000, PrepaymentType::ReducePayment};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scheduleEqualInstallment("9,999,999,999", "", "99", "100", Rounding::HalfUp, prepayment));
+  }
+}
+void ScheduleWorstEqualPrincipalPrepayment(benchmark::State& state) {
+  Prepayment prepayment{1, 1'000'000, PrepaymentType::ReducePayment};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scheduleEqualPrincipal("9,999,999,999", "99", "100", Rounding::HalfUp, prepayment));
+  }
+}
+void ScheduleWorstAddOn(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scheduleAddOn("9,999,999,999", "5,000,000,000", "99", "100", Rounding::HalfUp));
+  }
+}
+void AnnualPercentageRateWorst(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(addOnAnnualPercentageRate("9,999,999,999", "5,000,000,000", "99", "100"));
+  }
+}
+
 BENCHMARK(EqualInstallmentTypical);
 BENCHMARK(EqualInstallmentWorst);
 BENCHMARK(EqualPrincipalTypical);
@@ -39,6 +76,12 @@ BENCHMARK(AddOnTypical);
 BENCHMARK(AddOnWorst);
 BENCHMARK(RenderResult);
 BENCHMARK(RenderAmountField);
+BENCHMARK(ScheduleTypical);
+BENCHMARK(ScheduleWorstBonusShare);
+BENCHMARK(ScheduleWorstPrepayment);
+BENCHMARK(ScheduleWorstEqualPrincipalPrepayment);
+BENCHMARK(ScheduleWorstAddOn);
+BENCHMARK(AnnualPercentageRateWorst);
 
 }  // namespace
 }  // namespace nomorika

@@ -1,19 +1,21 @@
 // Arbitrary bytes as the four field texts, split at NUL bytes, through every
-// method and the patterns. A crash, a sanitizer report or a result that is
-// not a shown figure is a finding.
+// method, the patterns and the schedules, with a prepayment read from the
+// fifth piece. A crash, a sanitizer report, a result that is not a shown
+// figure or a schedule whose rows do not add up is a finding.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "methods/methods.h"
+#include "schedule/schedule.h"
 
 namespace {
 
 std::vector<std::string_view> fieldTexts(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes{reinterpret_cast<const char*>(data), size};
   std::vector<std::string_view> texts;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     auto end = bytes.find('\0');
     texts.push_back(bytes.substr(0, end));
     bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
@@ -28,6 +30,28 @@ void checkShown(const nomorika::Outcome& outcome) {
   }
 }
 
+// A prepayment hashed from the fifth piece's bytes, of any payment number and
+// amount, refusable ones included; a piece shorter than three bytes: none.
+std::optional<nomorika::Prepayment> prepaymentOf(std::string_view text) {
+  if (text.size() < 3) return std::nullopt;
+  unsigned seed = 0;
+  for (char c : text) seed = seed * 31 + static_cast<unsigned char>(c);
+  auto type = (seed & 1) ? nomorika::PrepaymentType::ShortenTerm : nomorika::PrepaymentType::ReducePayment;
+  return nomorika::Prepayment{static_cast<int>(seed % 1200) - 2, static_cast<std::int64_t>(seed >> 1) - 1000, type};
+}
+
+void checkLedger(const std::optional<nomorika::Schedule>& schedule, std::string_view amount) {
+  if (!schedule) return;
+  std::int64_t owed = nomorika::fromText(amount).count() / nomorika::Money::scale, paid = 0;
+  for (const auto& row : schedule->rows) {
+    if (row.payment != row.principal + row.interest || row.principal < 0 || row.interest < 0) std::abort();
+    if (row.balance != owed - row.principal) std::abort();
+    owed = row.balance;
+    paid += row.payment;
+  }
+  if (owed != 0 || paid != schedule->totalPaid) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkShown(nomorika::calcEqualInstallment(f[0], f[1], f[2], f[3]));
   checkShown(nomorika::calcEqualPrincipal(f[0], f[2], f[3]));
   checkShown(nomorika::calcAddOn(f[0], f[1], f[2], f[3]));
+  for (auto rounding : {nomorika::Rounding::HalfUp, nomorika::Rounding::Down}) {
+    auto prepayment = prepaymentOf(f[4]);
+    checkLedger(nomorika::scheduleEqualInstallment(f[0], f[1], f[2], f[3], rounding, prepayment), f[0]);
+    checkLedger(nomorika::scheduleEqualPrincipal(f[0], f[2], f[3], rounding, prepayment), f[0]);
+    checkLedger(nomorika::scheduleAddOn(f[0], f[1], f[2], f[3], rounding), f[0]);
+  }
+  if (auto rate = nomorika::addOnAnnualPercentageRate(f[0], f[1], f[2], f[3]); rate && !(*rate >= 0)) std::abort();
   for (auto pattern : {nomorika::resultPattern, nomorika::amountFieldPattern, nomorika::termFieldPattern}) {
     auto once = nomorika::renderPattern(f[0], pattern);
     if (nomorika::renderPattern(std::string_view{once}, pattern) != once) std::abort();

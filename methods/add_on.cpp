@@ -2,17 +2,13 @@
 #include "methods/outcome.h"
 
 namespace nomorika {
-namespace {
 
-// The principal spread over the payments plus a year's simple interest on it
-// spread over one year's payments; rounded once, at the end.
+// Rounded once, at the end.
 Money addOnPayment(Money principal, Rate rate, Money years, std::int16_t periodsPerYear) {
   double principalPart = toDouble(principal) / toDouble(timesInt(periodsPerYear, years));
   double interestPart = toDouble(times(principal, rate)) / periodsPerYear;
   return fromDouble(principalPart + interestPart);
 }
-
-}  // namespace
 
 Outcome calcAddOn(std::string_view amount, std::string_view bonusShare, std::string_view term, std::string_view rate) {
   auto in = readLoanInputs(amount, bonusShare, term, rate);

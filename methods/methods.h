@@ -31,6 +31,14 @@ std::optional<LoanInputs> readLoanInputs(std::string_view amount, std::string_vi
 // each period's end; negative for a positive pv.
 double annuityPayment(double r, double n, double pv);
 
+// The four-decimal annuity payment that repays `principal` in `periods`
+// payments at the annual rate spread over `periodsPerYear` payments a year.
+Money installmentPayment(Money principal, Rate rate, std::int16_t periodsPerYear, Money periods);
+
+// The four-decimal add-on payment: the principal spread over the payments plus
+// a year's simple interest on it spread over one year's payments.
+Money addOnPayment(Money principal, Rate rate, Money years, std::int16_t periodsPerYear);
+
 // 元利均等: monthly payment, bonus payment, total.
 Outcome calcEqualInstallment(std::string_view amount, std::string_view bonusShare, std::string_view term,
                              std::string_view rate);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "methods/methods.h"
+#include "schedule/schedule.h"
+
+// The pieces every schedule is made of: one ledger per principal (the
+// monthly part, the bonus share), each a run of whole-yen payments.
+namespace nomorika::detail {
+
+// One ledger's payments, numbered from 1, or a schedule's rows.
+using Rows = std::vector<ScheduleRow>;
+
+// A loan read from the page's texts, in whole yen.
+struct Loan {
+  LoanInputs inputs;
+  std::int64_t monthlyPart;
+  std::int64_t bonusShare;
+  int years;
+  int months;
+};
+
+// The loan behind texts the method accepts; nothing for an amount of 0 or a
+// term whose payments a row number cannot count.
+std::optional<Loan> readLoan(std::string_view amount, std::string_view bonusShare, std::string_view term,
+                             std::string_view rate);
+
+// numerator / denominator, both positive, rounded as the schedule rounds.
+std::int64_t rounded(Int128 numerator, std::int64_t denominator, Rounding rounding);
+std::int64_t wholeYen(Money amount, Rounding rounding);
+Money fromYen(std::int64_t yen);
+
+// balance × rate / periodsPerYear, formed exactly and rounded once.
+std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding);
+
+// Each appends a ledger's payments to `rows`, numbered on from the last row.
+//
+// A fixed payment of interest first, the rest principal; the last payment,
+// or one whose principal part would reach the balance, clears it.
+void appendAnnuity(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate,
+                   int periodsPerYear, Rounding rounding);
+// Equal principal parts, split exactly, plus each month's interest.
+void appendEqualPrincipal(Rows& rows, std::int64_t principal, int payments, Rate rate, Rounding rounding);
+// The principal and a simple interest over the term owed up front, paid in
+// fixed payments; each payment's principal part in proportion to what it pays.
+void appendAddOn(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate, int years,
+                 Rounding rounding);
+
+// Room for every month and a prepayment's row.
+Rows rowsFor(const Loan& loan);
+
+// The months' rows of a monthly ledger and a bonus ledger paid every sixth
+// month, with the schedule's totals.
+Schedule combine(Rows monthly, const Rows& bonus, std::int64_t bonusShare);
+
+// Appends the remaining balance repaid over the remaining payments by the
+// method's rule; false when it cannot be.
+using Reamortization = std::function<bool(Rows& rows, std::int64_t balance, int payments)>;
+
+// A schedule of monthly payments only, after a prepayment; nothing when the
+// prepayment is refused.
+std::optional<Schedule> withPrepayment(Schedule schedule, const Prepayment& prepayment, int months,
+                                       const Reamortization& reamortize);
+
+}  // namespace nomorika::detail
