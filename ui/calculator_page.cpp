@@ -85,7 +85,7 @@ void CalculatorPage::resizeEvent(QResizeEvent* event) {
 }
 
 void CalculatorPage::addInputRow(QWidget* area, const InputRow& row, int y) {
-  auto* field = new EntryField{row.kind, area};
+  auto* field = new EntryField{row.kind, effects_.beep, area};
   field->setObjectName(QString::fromUtf8(row.fieldName));
   field->setToolTip(QString::fromUtf8(row.tooltip));
   field->setGeometry(px(layout::boxX), px(y), px(layout::boxWidth), px(layout::boxHeight));
@@ -94,16 +94,11 @@ void CalculatorPage::addInputRow(QWidget* area, const InputRow& row, int y) {
   fields_.push_back(field);
 }
 
-QLabel* CalculatorPage::addResultRow(QWidget* area, const ResultRow& row, int y) {
-  auto* label = new QLabel{area};
+ResultFigure* CalculatorPage::addResultRow(QWidget* area, const ResultRow& row, int y) {
+  auto* label = new ResultFigure{QString::fromUtf8(row.caption), area};
   label->setObjectName(QString::fromUtf8(row.labelName));
   label->setToolTip(QString::fromUtf8(row.tooltip));
   label->setGeometry(px(layout::boxX), px(y), px(layout::boxWidth), px(layout::boxHeight));
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setFont(interfaceFont(14.25));
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // figures can be copied
-  setBackground(label, paleYellow);
   caption(area, QString::fromUtf8(row.caption), navy, layout::captionX, y);
   caption(area, QStringLiteral("円"), navy, layout::unitX, y);
   return label;
@@ -129,15 +124,15 @@ void CalculatorPage::calculate() {
     effects_.beep();
     return;
   }
-  for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->setText(QString::fromStdString((*outcome)[i]));
+  for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->showFigure(QString::fromStdString((*outcome)[i]));
 }
 
 void CalculatorPage::clear() {
   bool fieldsEmpty = std::all_of(fields_.begin(), fields_.end(), [](auto* f) { return f->text().isEmpty(); });
   bool resultsEmpty = std::all_of(results_.begin(), results_.end(), [](auto* r) { return r->text().isEmpty(); });
   if (fieldsEmpty && resultsEmpty) effects_.beep();
-  for (EntryField* field : fields_) field->clear();
-  for (QLabel* result : results_) result->clear();
+  for (EntryField* field : fields_) field->clearAll();
+  for (ResultFigure* result : results_) result->showFigure({});
 }
 
 }  // namespace nomorika::ui

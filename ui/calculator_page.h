@@ -9,6 +9,7 @@
 #include "methods/methods.h"
 #include "ui/entry_field.h"
 #include "ui/platform.h"
+#include "ui/result_figure.h"
 
 class QFrame;
 class QLabel;
@@ -58,14 +59,14 @@ class CalculatorPage : public QWidget {
 
  private:
   void addInputRow(QWidget* area, const InputRow& row, int y);
-  QLabel* addResultRow(QWidget* area, const ResultRow& row, int y);
+  ResultFigure* addResultRow(QWidget* area, const ResultRow& row, int y);
   QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y);
 
   PageDefinition definition_;
   PlatformEffects effects_;  // a copy: no tie to the owner's lifetime
   QFrame* panel_ = nullptr;
   std::vector<EntryField*> fields_;
-  std::array<QLabel*, 3> results_{};
+  std::array<ResultFigure*, 3> results_{};
 };
 
 }  // namespace nomorika::ui

@@ -101,9 +101,15 @@ class User:
         acc = self.field(tab, caption)
         return acc.queryText().getText(0, -1)
 
-    def results(self, tab, tips):
+    def results(self, tab, rows):
+        """The figures as a screen reader says them: the caption, the figure and 円, or the caption alone."""
         panel = self.panel(tab)
-        return [self.find(panel, tip, role=pyatspi.ROLE_LABEL, description=tip).name for tip in tips]
+        figures = []
+        for tip, caption in rows:
+            name = self.find(panel, tip, role=pyatspi.ROLE_LABEL, description=tip).name
+            assert name == caption or (name.startswith(caption + " ") and name.endswith(" 円")), name
+            figures.append(name[len(caption) + 1:-2] if name != caption else "")
+        return figures
 
     def bells(self):
         self.bell_log.seek(0)
@@ -140,8 +146,10 @@ class User:
         wait_for(f"{what} to be {expected!r}", lambda: probe() == expected)
 
 
-RESULTS_1 = ["毎月返済額を表示します。", "賞与増額分を表示します。", "返済総額を表示します。"]
-RESULTS_2 = ["初回返済額を表示します。", "最終回返済額を表示します。", "返済総額を表示します。"]
+RESULTS_1 = [("毎月返済額を表示します。", "毎月返済額"), ("賞与増額分を表示します。", "賞与増額分"),
+             ("返済総額を表示します。", "返済総額")]
+RESULTS_2 = [("初回返済額を表示します。", "初回返済額"), ("最終回返済額を表示します。", "最終回返済額"),
+             ("返済総額を表示します。", "返済総額")]
 
 
 def regroups_while_typing(user):
@@ -192,6 +200,42 @@ def add_on(user):
     user.expect("page 3's figures", lambda: user.results("アドオン", RESULTS_1), ["108,929", "", "45,750,000"])
 
 
+def typing_over_a_selected_comma_keeps_ten_digits(user):
+    user.click(user.field("アドオン", "借入額"))
+    user.key("Delete")
+    user.type("1234567890")
+    for key in ["Home", "Right", "shift+Right"]:
+        user.key(key)
+    user.type("5")
+    time.sleep(0.3)
+    user.expect("the amount", lambda: user.shown("アドオン", "借入額"), "1,234,567,890")
+
+
+def editing_shortcuts_act(user):
+    amount = lambda: user.shown("アドオン", "借入額")
+    user.click(user.field("アドオン", "借入額"))
+    user.key("Delete")
+    user.type("1234")
+    for key in ["ctrl+a", "ctrl+x"]:
+        user.key(key)
+    user.expect("the amount after Ctrl+X", amount, "")
+    user.key("ctrl+v")
+    user.expect("the amount after Ctrl+V", amount, "1,234")
+    user.key("ctrl+z")
+    user.expect("the amount after Ctrl+Z", amount, "")
+    user.key("ctrl+y")
+    user.expect("the amount after Ctrl+Y", amount, "1,234")
+    # A rate is no amount: the paste is refused with a beep.
+    bells = user.bells()
+    user.click(user.field("アドオン", "利率"))
+    for key in ["ctrl+a", "ctrl+c"]:
+        user.key(key)
+    user.click(user.field("アドオン", "借入額"))
+    user.key("ctrl+v")
+    wait_for("a beep for pasting a rate into an amount", lambda: user.bells() == bells + 1)
+    user.expect("the amount after a refused paste", amount, "1,234")
+
+
 def about_window_disables_the_main_window(user):
     user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
     about = wait_for("the About window", user.about)
@@ -218,7 +262,8 @@ def quit_ends_the_program(user):
 
 
 STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
-         equal_principal, add_on, about_window_disables_the_main_window, link_opens_the_home_page,
+         equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
+         about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 
 

@@ -2,13 +2,18 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <random>
 
 #include "tests/ui/offscreen_main.h"
+#include "tests/ui/typing.h"
 #include "tests/ui/window_fixture.h"
 
 using nomorika::test::Fixture;
 using nomorika::test::pageNames;
+using nomorika::test::play;
 using nomorika::ui::EntryField;
 
 namespace {
@@ -16,6 +21,46 @@ namespace {
 bool isJapaneseCapable(const QFont& font) {
   QString family = QFontInfo{font}.family();
   return QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
+}
+
+// The first and last columns of dark pixels in the widget's middle rows,
+// inside its frame.
+QPair<int, int> inkColumns(QWidget* widget) {
+  constexpr int frame = 3;
+  QImage image = widget->grab().toImage();
+  int left = image.width(), right = -1;
+  for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+    for (int x = frame; x < image.width() - frame; ++x) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return {left, right};
+}
+
+// Shown whole: the text's ink is as wide as in a box three times as wide, in
+// the same font, and keeps clear of the box's left edge.
+template <typename Box>
+void verifyShownWhole(Box* box, Box* wideTwin) {
+  wideTwin->resize(box->width() * 3, box->height());
+  wideTwin->setFont(box->font());
+  auto [left, right] = inkColumns(box);
+  auto [twinLeft, twinRight] = inkColumns(wideTwin);
+  QVERIFY2(right >= 0, qPrintable(box->objectName()));
+  QVERIFY2(left > 3, qPrintable(box->objectName() + ": the ink reaches the left edge"));
+  QVERIFY2(std::abs((right - left) - (twinRight - twinLeft)) <= 1,
+           qPrintable(QStringLiteral("%1: ink %2 px wide, whole %3 px")
+                          .arg(box->objectName())
+                          .arg(right - left)
+                          .arg(twinRight - twinLeft)));
+}
+
+QAction* menuAction(QMenu& menu, const QString& captionStart) {
+  for (QAction* action : menu.actions()) {
+    if (action->text().startsWith(captionStart)) return action;
+  }
+  qFatal("no menu item %s", qPrintable(captionStart));
 }
 
 }  // namespace
@@ -153,15 +198,153 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.results(page), before);
   }
 
-  void pastedTextThatIsNoNumberBeeps() {
+  void aPastedTextThatIsNoNumberBeepsAndIsNotTaken() {
     Fixture f;
     f.type(pageNames[0].fields, {"120", "", "1", "12"});
     QApplication::clipboard()->setText("1.5e3");
-    f.field("txtMoneyB")->paste();
-    QCOMPARE(f.field("txtMoneyB")->text(), "1.5e3");
+    f.field("txtMoneyB")->pasteFromClipboard();
+    QCOMPARE(f.field("txtMoneyB")->text(), "");
+    QCOMPARE(f.beeps, 1);
     f.click("Command1");
     QCOMPARE(f.beeps, 1);
-    QCOMPARE(f.results(0), QStringList({"", "", ""}));
+    QCOMPARE(f.results(0), QStringList({"11", "", "128"}));
+  }
+
+  void clearingForgetsTheFieldsEdits() {
+    Fixture f;
+    EntryField* rate = f.field("txtRate");
+    QTest::keyClicks(rate, "2.5");
+    f.click("Command2");
+    QTest::keyClicks(rate, "1");
+    f.click("Command2");
+    for (const char* caption : {"元に戻す", "元に戻す", "元に戻す", "やり直す"}) {
+      auto menu = rate->createContextMenu();
+      menuAction(*menu, caption)->trigger();
+    }
+    QTest::keyClicks(rate, "7");
+    QCOMPARE(rate->text(), "7");
+  }
+
+  void everyFieldTextAndFigureIsShownWhole() {
+    Fixture f;
+    for (const auto& names : pageNames) {
+      for (const QString& name : names.fields) {
+        EntryField* field = f.field(name);
+        QTest::keyClicks(field, field->kind() == EntryField::Kind::Rate ? "100.00" : "9999999999");
+        QLineEdit twin{field->text()};
+        twin.setAlignment(field->alignment());
+        verifyShownWhole<QLineEdit>(field, &twin);
+      }
+    }
+    // The widest figures: ten-digit amounts at 100 % over 99 years, with and
+    // without a bonus share.
+    for (const char* bonus : {"", "4999999999"}) {
+      for (int page = 0; page < 3; ++page) {
+        for (const QString& name : pageNames[page].fields) f.field(name)->clearAll();
+        QStringList inputs =
+            page == 1 ? QStringList{"9999999999", "99", "100"} : QStringList{"9999999999", bonus, "99", "100"};
+        f.type(pageNames[page].fields, inputs);
+        f.click(pageNames[page].run);
+        for (const QString& name : pageNames[page].results) {
+          if (f.label(name)->text().isEmpty()) continue;
+          QLabel twin{f.label(name)->text()};
+          twin.setFrameStyle(f.label(name)->frameStyle());
+          twin.setAlignment(f.label(name)->alignment());
+          twin.setIndent(f.label(name)->indent());
+          verifyShownWhole<QLabel>(f.label(name), &twin);
+        }
+      }
+    }
+    QCOMPARE(f.beeps, 0);
+  }
+
+  void aFigureIsCopiedWhole() {
+    Fixture f;
+    f.type(pageNames[0].fields, {"30000000", "", "35", "1.5"});
+    f.click("Command1");
+    QLabel* total = f.label("hensaigakuS");
+    QTest::mouseDClick(total, Qt::LeftButton, {}, QPoint(total->width() - 20, total->height() / 2));
+    QCOMPARE(total->selectedText(), "38,579,239");
+    QApplication::clipboard()->clear();
+    auto menu = static_cast<nomorika::ui::ResultFigure*>(total)->createContextMenu();
+    QCOMPARE(menu->actions().size(), 1);
+    menuAction(*menu, "コピー")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), "38,579,239");
+    auto emptyMenu = static_cast<nomorika::ui::ResultFigure*>(f.label("hensaigakuB"))->createContextMenu();
+    QVERIFY(!menuAction(*emptyMenu, "コピー")->isEnabled());
+  }
+
+  // Random keys, pastes and commits into every field, with 実行 and 消去 now
+  // and then: each field always holds a text it can compute, and the figures
+  // change only on 実行 and 消去.
+  void randomEditingKeepsEveryFieldInItsForm() {
+    Fixture f;
+    std::mt19937 random{20261222};
+    auto pick = [&](const auto& list) {
+      return list[std::uniform_int_distribution<qsizetype>{0, list.size() - 1}(random)];
+    };
+    const QStringList keys = {"1",
+                              "5",
+                              "0",
+                              ".",
+                              ",",
+                              "a",
+                              "-",
+                              " ",
+                              "½",
+                              "{BS}",
+                              "{DEL}",
+                              "{HOME}",
+                              "{END}",
+                              "{LEFT}",
+                              "{RIGHT}",
+                              "{SHIFT+LEFT}",
+                              "{SHIFT+RIGHT}",
+                              "{CTRL+A}",
+                              "{CTRL+Z}",
+                              "{CTRL+Y}",
+                              "{CTRL+X}",
+                              "{CTRL+V}",
+                              "{CTRL+BS}",
+                              "{IM:7}",
+                              "{IM:á}",
+                              "{IM:12}",
+                              "{ENTER}",
+                              "{CTRL+C}"};
+    const QStringList clipboards = {"1234", "1,234", "12345678901", "1.5", "abc", " 99 ", "1,2,3", "100.000", "7"};
+    const QRegularExpression amount{R"(^$|^[1-9]\d{0,2}(,\d{3}){0,3}$)"}, term{R"(^$|^[1-9]\d?$)"},
+        rate{R"(^[0-9.]{0,6}$)"};
+    QStringList names;
+    for (const auto& page : pageNames) names << page.fields;
+    auto allFigures = [&] {
+      QStringList shown;
+      for (int page = 0; page < 3; ++page) shown << f.results(page);
+      return shown;
+    };
+    QStringList figures = allFigures();
+    for (int step = 0; step < 3000; ++step) {
+      EntryField* field = f.field(pick(names));
+      int choice = std::uniform_int_distribution<int>{0, 99}(random);
+      if (choice < 8) QApplication::clipboard()->setText(pick(clipboards));
+      if (choice < 4) {
+        auto menu = field->createContextMenu();
+        menuAction(*menu, "貼り付け")->trigger();
+      } else if (choice < 96) {
+        play(*field, pick(keys));
+      } else {
+        const auto& page = pageNames[std::uniform_int_distribution<int>{0, 2}(random)];
+        f.click(choice < 98 ? page.run : page.clear);
+      }
+      QString text = field->text();
+      const QRegularExpression& form = field->kind() == EntryField::Kind::Amount ? amount
+                                       : field->kind() == EntryField::Kind::Term ? term
+                                                                                 : rate;
+      QVERIFY2(form.match(text).hasMatch(),
+               qPrintable(QStringLiteral("step %1: %2 holds \"%3\"").arg(step).arg(field->objectName(), text)));
+      QStringList now = allFigures();
+      if (choice < 96) QCOMPARE(now, figures);
+      figures = now;
+    }
   }
 
   void clearBeepsOnlyOnAnEmptyPage() {
@@ -230,7 +413,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(text(f.field("txtMoneyB3"), QAccessible::Name), "内、賞与");
     QCOMPARE(text(f.field("txtYear2"), QAccessible::Name), "期間");
     QCOMPARE(text(f.field("txtRate"), QAccessible::Name), "利率");
-    QCOMPARE(text(f.label("hensaigakuS"), QAccessible::Name), "128");
+    QCOMPARE(text(f.label("hensaigakuS"), QAccessible::Name), "返済総額 128 円");
+    QCOMPARE(text(f.label("hensaigakuB"), QAccessible::Name), "賞与増額分");
     QCOMPARE(text(f.label("hensaigakuS"), QAccessible::Description), "返済総額を表示します。");
     QCOMPARE(text(f.find<QPushButton>("Command4"), QAccessible::Name), "実行");
   }

@@ -7,6 +7,7 @@
 
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
+#include "ui/result_figure.h"
 
 namespace nomorika::test {
 
