@@ -21,7 +21,7 @@ QLabel* label(QWidget* parent, TwipRect place) {
 }
 
 // A picture from the resources, its @2x version on high-density screens.
-QPixmap picture(const char* path, QSize size) { return QIcon{QString::fromUtf8(path)}.pixmap(size); }
+QPixmap picture(const char* path, QSize size) { return pngIcon(path).pixmap(size); }
 
 }  // namespace
 
@@ -52,10 +52,10 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
   setBackground(panel, white);
 
   auto* icon = label(panel, layout::aboutIcon);
-  icon->setPixmap(picture(":/nomorika/icon-32.png", {32, 32}));
+  icon->setPixmap(picture(":/nomorika/icon-32", {32, 32}));
   icon->setAlignment(Qt::AlignCenter);
   auto* title = label(panel, layout::aboutTitle);
-  title->setPixmap(picture(":/nomorika/title.png", title->size()));
+  title->setPixmap(picture(":/nomorika/title", title->size()));
   setBackground(title, grey);
 
   auto* version = label(panel, layout::aboutVersion);

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "ui/geometry.h"
@@ -61,11 +62,17 @@ CalculatorPage::CalculatorPage(const PageDefinition& definition, const PlatformE
     results_[i] = addResultRow(resultArea, definition.resultRows[i], layout::resultRowY[i]);
   }
 
+  // The buttons take no focus, so the keyboard reaches them by shortcuts, which
+  // act on the page shown alone: a hidden page's buttons match no key.
   auto* quit = addButton(panel, definition.quitButtonName, "終了", "プログラムを終了します。", layout::quitButtonY);
+  quit->setShortcut(quitShortcut());
   connect(quit, &QPushButton::clicked, this, [this] { effects_.quit(); });
   auto* clear = addButton(panel, definition.clearButtonName, "消去", "データを全て消去します。", layout::clearButtonY);
+  clear->setShortcut(clearShortcut);
   connect(clear, &QPushButton::clicked, this, &CalculatorPage::clear);
   auto* run = addButton(panel, definition.runButtonName, "実行", "計算を実行します。", layout::runButtonY);
+  run->setShortcut(Qt::CTRL | Qt::Key_Return);
+  connect(new QShortcut{Qt::CTRL | Qt::Key_Enter, run}, &QShortcut::activated, run, &QPushButton::click);
   connect(run, &QPushButton::clicked, this, &CalculatorPage::calculate);
   QPalette palette = run->palette();
   palette.setColor(QPalette::Button, QColor{paleYellow});

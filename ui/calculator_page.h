@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -42,6 +43,13 @@ struct PageDefinition {
   const char* quitButtonName;
   Outcome (*method)(const std::vector<std::string>& fieldTexts);
 };
+
+// 消去's shortcut; 実行 takes Ctrl+Return and Ctrl+Enter.
+inline const QKeySequence clearShortcut{Qt::CTRL | Qt::Key_L};
+// 終了's: the platform's quit, Ctrl+Q where the platform has none.
+inline QKeySequence quitShortcut() {
+  return QKeySequence::keyBindings(QKeySequence::Quit).value(0, Qt::CTRL | Qt::Key_Q);
+}
 
 class CalculatorPage : public QWidget {
  public:

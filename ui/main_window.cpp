@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "ui/about_window.h"
 #include "ui/calculator_page.h"
@@ -64,11 +65,13 @@ const PageDefinition pages[] = {
 MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{parent}, effects_{std::move(effects)} {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ノモリカ～～ローン計算"));
-  setWindowIcon(QIcon{QStringLiteral(":/nomorika/icon-32.png")});
+  setWindowIcon(pngIcon(":/nomorika/icon-32"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setBackground(this, grey);
 
+  // In the interface font: the default one would load a second Japanese font.
+  menuBar()->setFont(interfaceFont(9));
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
   connect(info, &QAction::triggered, this, &MainWindow::openAbout);
@@ -81,23 +84,30 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
   tabs_->setFont(interfaceFont(11.25));
   tabs_->setToolTip(QStringLiteral("元利均等、元金均等、アドオン、いずれかを選択。"));
   setBackground(tabs_, grey);
-  for (const PageDefinition& definition : pages)
-    tabs_->addTab(new CalculatorPage{definition, effects_}, QString::fromUtf8(definition.tabCaption));
-  new EtchedLine{client, 0, 0, px(layout::tabControl.width)};
-
-  QWidget* previous = nullptr;
-  for (int i = 0; i < tabs_->count(); ++i) {
-    for (EntryField* field : page(i)->fields()) {
-      if (previous) setTabOrder(previous, field);
-      previous = field;
-    }
+  // Each tab holds its page once it has been shown; until then, nothing.
+  for (const PageDefinition& definition : pages) {
+    auto* holder = new QWidget;
+    auto* holderLayout = new QVBoxLayout{holder};
+    holderLayout->setContentsMargins({});
+    setBackground(holder, grey);
+    tabs_->addTab(holder, QString::fromUtf8(definition.tabCaption));
   }
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
+  new EtchedLine{client, 0, 0, px(layout::tabControl.width)};
   setCentralWidget(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximizing
   page(0)->fields().front()->setFocus();
 }
 
-CalculatorPage* MainWindow::page(int index) const { return static_cast<CalculatorPage*>(tabs_->widget(index)); }
+CalculatorPage* MainWindow::page(int index) {
+  auto slot = static_cast<std::size_t>(index);
+  if (!pages_[slot]) {
+    QWidget* holder = tabs_->widget(index);
+    pages_[slot] = new CalculatorPage{pages[slot], effects_, holder};
+    holder->layout()->addWidget(pages_[slot]);
+  }
+  return pages_[slot];
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // While the About window has the main window disabled, nothing closes it.

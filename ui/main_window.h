@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
 #include "ui/platform.h"
 
@@ -14,7 +15,8 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(PlatformEffects effects = {}, QWidget* parent = nullptr);
 
-  CalculatorPage* page(int index) const;
+  // The page, built now if it has not been shown yet.
+  CalculatorPage* page(int index);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -24,6 +26,7 @@ class MainWindow : public QMainWindow {
 
   PlatformEffects effects_;
   QTabWidget* tabs_ = nullptr;
+  std::array<CalculatorPage*, 3> pages_{};  // built when first shown, for a quicker start
 };
 
 }  // namespace nomorika::ui

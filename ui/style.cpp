@@ -1,6 +1,7 @@
 #include "ui/style.h"
 
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 namespace nomorika::ui {
@@ -12,6 +13,14 @@ QFont interfaceFont(double points) {
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;
+}
+
+QIcon pngIcon(const char* path) {
+  QIcon icon;
+  for (const char* suffix : {".png", "@2x.png"}) {
+    icon.addPixmap(QPixmap{QString::fromUtf8(path) + QString::fromUtf8(suffix), "PNG"});
+  }
+  return icon;
 }
 
 void setBackground(QWidget* widget, QRgb colour) {

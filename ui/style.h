@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 class QWidget;
 
@@ -20,6 +21,11 @@ inline constexpr QRgb white = qRgb(255, 255, 255);
 // The interface font, "ＭＳ Ｐゴシック", with metric-alike Gothics after it for
 // systems that lack it.
 QFont interfaceFont(double points);
+
+// The picture at path + ".png", with path + "@2x.png" for high-density
+// screens, read as PNG alone: a QIcon left to find the format asks every
+// image plugin.
+QIcon pngIcon(const char* path);
 
 // Fills the widget's background with the colour.
 void setBackground(QWidget* widget, QRgb colour);

@@ -236,6 +236,16 @@ def editing_shortcuts_act(user):
     user.expect("the amount after a refused paste", amount, "1,234")
 
 
+def keyboard_shortcuts_press_the_buttons(user):
+    user.click(user.find(user.main(), "the 元利均等 tab", role=pyatspi.ROLE_PAGE_TAB, name="元利均等"))
+    user.fill("元利均等", {"借入額": "120", "期間": "1", "利率": "12"})
+    user.key("ctrl+Return")
+    user.expect("page 1's figures after Ctrl+Return", lambda: user.results("元利均等", RESULTS_1), ["11", "", "128"])
+    user.key("ctrl+l")
+    user.expect("page 1's figures after Ctrl+L", lambda: user.results("元利均等", RESULTS_1), ["", "", ""])
+    user.expect("the amount after Ctrl+L", lambda: user.shown("元利均等", "借入額"), "")
+
+
 def about_window_disables_the_main_window(user):
     user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
     about = wait_for("the About window", user.about)
@@ -256,6 +266,7 @@ def link_opens_the_home_page(user):
 
 
 def quit_ends_the_program(user):
+    user.click(user.find(user.main(), "the アドオン tab", role=pyatspi.ROLE_PAGE_TAB, name="アドオン"))
     user.click(user.button(user.panel("アドオン"), "終了"))
     program = user.processes[-1]
     assert program.wait(timeout=10) == 0, "終了 must end the program normally"
@@ -263,6 +274,7 @@ def quit_ends_the_program(user):
 
 STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
          equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
+         keyboard_shortcuts_press_the_buttons,
          about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 

@@ -107,12 +107,28 @@ TEST(Arithmetic, ProductsMatchAPlainWideDivision) {
   std::uniform_int_distribution<std::int64_t> rateCount{-300'000'000, 300'000'000};
   for (int i = 0; i < 2000; ++i) {
     std::int64_t a = anyCount(random) >> (i % 40), b = i % 2 ? rateCount(random) : anyCount(random) >> (i % 50);
+    if (i % 3 == 0) {  // an exact half of the last place: odd times an odd multiple of half the scale
+      a |= 1;
+      b = Rate::scale / 2 * (2 * (b % 5) + 1);
+    }
     Int128 exact = Int128{a} * b;
     Int128 quotient = exact / Rate::scale, remainder = exact % Rate::scale;
     if (2 * (remainder < 0 ? -remainder : remainder) >= Rate::scale) quotient += exact < 0 ? -1 : 1;
     Money expected =
         quotient > maxCount || quotient < -maxCount ? Money::invalid() : m(static_cast<std::int64_t>(quotient));
     ASSERT_EQ(times(m(a), Rate::fromCount(b)), expected) << a << " × " << b;
+  }
+}
+
+TEST(Arithmetic, ExactHalvesOfAmountProductsGoAwayFromZero) {
+  // 0.0001 × odd × 0.5 (+/−): the plain division's rounding, on amounts.
+  for (std::int64_t a : {1LL, 3LL, 12'345LL, -7LL, 99'999'999'999LL}) {
+    for (std::int64_t b : {5'000LL, 15'000LL, -25'000LL}) {
+      SCOPED_TRACE(std::to_string(a) + " × " + std::to_string(b));
+      Int128 exact = Int128{a} * b;
+      auto away = static_cast<std::int64_t>(exact / Money::scale + (exact < 0 ? -1 : 1));
+      EXPECT_EQ(times(m(a), m(b)), m(away));
+    }
   }
 }
 

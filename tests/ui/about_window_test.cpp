@@ -159,6 +159,34 @@ class AboutWindowTest : public QObject {
     QCOMPARE(f.beeps, 0);
   }
 
+  void onlyALeftClickReleasedOverTheLinkOpensIt_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("released");
+    QTest::addColumn<bool>("releasedOverTheLink");
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("a left click opens it") << Qt::LeftButton << true << true << 1;
+    QTest::newRow("a left press alone does not") << Qt::LeftButton << false << false << 0;
+    QTest::newRow("a release beside the link does not") << Qt::LeftButton << true << false << 0;
+    QTest::newRow("the right button does not") << Qt::RightButton << true << true << 0;
+    QTest::newRow("the middle button does not") << Qt::MiddleButton << true << true << 0;
+  }
+
+  void onlyALeftClickReleasedOverTheLinkOpensIt() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, released);
+    QFETCH(bool, releasedOverTheLink);
+    QFETCH(int, opened);
+    Fixture f;
+    QPointer<AboutWindow> about = openAbout(f);
+    auto* link = part<QLabel>(about, "Label1");
+    QPoint centre = link->rect().center();
+    QTest::mousePress(link, button, {}, centre);
+    QCOMPARE(f.opened.size(), 0);
+    if (released) QTest::mouseRelease(link, button, {}, releasedOverTheLink ? centre : QPoint(-5, centre.y()));
+    QCOMPARE(f.opened.size(), opened);
+  }
+
   void aBrowserThatCannotBeReachedBeeps() {
     Fixture f;
     f.browserAnswers = false;

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
@@ -54,6 +55,13 @@ void verifyShownWhole(Box* box, Box* wideTwin) {
                           .arg(box->objectName())
                           .arg(right - left)
                           .arg(twinRight - twinLeft)));
+}
+
+// Shown and made the application's active window, as a shortcut needs.
+void showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) qFatal("%s did not become active", qPrintable(window.objectName()));
 }
 
 QAction* menuAction(QMenu& menu, const QString& captionStart) {
@@ -417,6 +425,89 @@ class MainWindowTest : public QObject {
     QCOMPARE(text(f.label("hensaigakuB"), QAccessible::Name), "賞与増額分");
     QCOMPARE(text(f.label("hensaigakuS"), QAccessible::Description), "返済総額を表示します。");
     QCOMPARE(text(f.find<QPushButton>("Command4"), QAccessible::Name), "実行");
+  }
+
+  void aPageKeepsItsTextsAndFiguresAcrossTabSwitches() {
+    Fixture f;
+    auto* tabs = f.find<QTabWidget>("SSTab1");
+    for (int page = 0; page < 3; ++page) {
+      tabs->setCurrentIndex(page);
+      const QStringList typed = page == 1 ? QStringList{"600", "1", "24"} : QStringList{"120", "60", "1", "12"};
+      f.type(pageNames[page].fields, typed);
+      f.click(pageNames[page].run);
+    }
+    QStringList before = f.allTexts();
+    for (int page : {1, 0, 2, 0, 1}) tabs->setCurrentIndex(page);
+    QCOMPARE(f.allTexts(), before);
+  }
+
+  void pagesAreBuiltWhenFirstShown() {
+    Fixture f;
+    QVERIFY(f.window.findChild<EntryField*>("txtMoney"));
+    QVERIFY(!f.window.findChild<EntryField*>("txtMoney2"));
+    QVERIFY(!f.window.findChild<EntryField*>("txtMoney3"));
+    f.window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    QVERIFY(f.window.findChild<EntryField*>("txtMoney3"));
+    QVERIFY(!f.window.findChild<EntryField*>("txtMoney2"));
+  }
+
+  void theWindowCannotBeResized() {
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QSize size = f.window.size();
+    QCOMPARE(f.window.minimumSize(), size);
+    QCOMPARE(f.window.maximumSize(), size);
+    f.window.resize(size + QSize(100, 100));
+    QCOMPARE(f.window.size(), size);
+  }
+
+  // Ctrl+Return (and the keypad's Ctrl+Enter), Ctrl+L and Ctrl+Q press 実行,
+  // 消去 and 終了 of the page shown, from whichever field has the focus.
+  void shortcutsPressTheButtonsOfThePageShown() {
+    Fixture f;
+    showActive(f.window);
+    f.type(pageNames[0].fields, {"120", "", "1", "12"});
+    QTest::keyClick(f.field("txtYear"), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(f.results(0), QStringList({"11", "", "128"}));  // a shortcut's click is animated
+
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    f.type(pageNames[1].fields, {"600", "1", "24"});
+    QTest::keyClick(f.field("txtRate2"), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTRY_COMPARE(f.results(1), QStringList({"62", "51", "678"}));
+    QTest::keyClick(f.field("txtRate2"), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(f.results(1), QStringList({"", "", ""}));
+    QCOMPARE(f.field("txtMoney2")->text(), "");
+    QCOMPARE(f.results(0), QStringList({"11", "", "128"}));  // page 1 is not shown
+    QCOMPARE(f.beeps, 0);
+    QTest::keyClick(f.field("txtRate2"), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_COMPARE(f.quits, 1);
+  }
+
+  void shortcutsDoNothingWhileTheAboutWindowIsOpen() {
+    Fixture f;
+    showActive(f.window);
+    f.type(pageNames[0].fields, {"120", "", "1", "12"});
+    f.find<QAction>("Info")->trigger();
+    auto* about = f.window.findChild<QDialog*>("Form2");
+    showActive(*about);
+    for (QKeyCombination key : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_Q}) {
+      QTest::keyClick(about, key.key(), key.keyboardModifiers());
+    }
+    QTest::qWait(200);  // longer than a shortcut's animated click
+    QCOMPARE(f.results(0), QStringList({"", "", ""}));
+    QCOMPARE(f.field("txtMoney")->text(), "120");
+    QCOMPARE(f.quits, 0);
+    QCOMPARE(f.beeps, 0);
+  }
+
+  void shortcutsLeaveCaptionsAndTipsAlone() {
+    Fixture f;
+    for (const auto& names : pageNames) {
+      QCOMPARE(f.find<QPushButton>(names.run)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+      QCOMPARE(f.find<QPushButton>(names.clear)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+      QCOMPARE(f.find<QPushButton>(names.quit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
   }
 
   void resultFiguresCanBeSelected() {

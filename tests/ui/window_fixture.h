@@ -48,8 +48,10 @@ struct Fixture {
                                               return browserAnswers;
                                             }}};
 
+  // Finds a control by name, on whichever page: every page is built first.
   template <typename T>
   T* find(const QString& name) {
+    for (int page = 0; page < 3; ++page) window.page(page);
     auto* child = window.findChild<T*>(name);
     if (!child) qFatal("no control named %s", qPrintable(name));
     return child;
