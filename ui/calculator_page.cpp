@@ -123,10 +123,21 @@ QPushButton* CalculatorPage::addButton(QWidget* panel, const char* name, const c
   return button;
 }
 
-void CalculatorPage::calculate() {
+std::vector<std::string> CalculatorPage::fieldTexts() const {
   std::vector<std::string> texts;
   for (const EntryField* field : fields_) texts.push_back(field->text().toStdString());
-  Outcome outcome = definition_.method(texts);
+  return texts;
+}
+
+std::optional<LoanSnapshot> CalculatorPage::snapshot() const {
+  std::vector<std::string> texts = fieldTexts();
+  if (!definition_.method(texts)) return std::nullopt;
+  if (texts.size() == 3) return LoanSnapshot{definition_.scheduleMethod, texts[0], "", texts[1], texts[2]};
+  return LoanSnapshot{definition_.scheduleMethod, texts[0], texts[1], texts[2], texts[3]};
+}
+
+void CalculatorPage::calculate() {
+  Outcome outcome = definition_.method(fieldTexts());
   if (!outcome) {
     effects_.beep();
     return;

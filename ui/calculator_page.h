@@ -11,6 +11,7 @@
 #include "ui/entry_field.h"
 #include "ui/platform.h"
 #include "ui/result_figure.h"
+#include "ui/schedule/loan_snapshot.h"
 
 class QFrame;
 class QLabel;
@@ -42,6 +43,7 @@ struct PageDefinition {
   const char* clearButtonName;
   const char* quitButtonName;
   Outcome (*method)(const std::vector<std::string>& fieldTexts);
+  Method scheduleMethod;
 };
 
 // 消去's shortcut; 実行 takes Ctrl+Return and Ctrl+Enter.
@@ -57,6 +59,9 @@ class CalculatorPage : public QWidget {
 
   const std::vector<EntryField*>& fields() const { return fields_; }
 
+  // The page's texts for a schedule, or nothing when its method refuses them.
+  std::optional<LoanSnapshot> snapshot() const;
+
   // 実行: the method's three texts into the result labels, or a beep.
   void calculate();
   // 消去: every field and result emptied; a beep if all were empty already.
@@ -66,6 +71,7 @@ class CalculatorPage : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  std::vector<std::string> fieldTexts() const;
   void addInputRow(QWidget* area, const InputRow& row, int y);
   ResultFigure* addResultRow(QWidget* area, const ResultRow& row, int y);
   QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y);

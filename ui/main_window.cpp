@@ -14,6 +14,7 @@
 #include "ui/calculator_page.h"
 #include "ui/etched_line.h"
 #include "ui/geometry.h"
+#include "ui/schedule/schedule_window.h"
 #include "ui/style.h"
 
 namespace nomorika::ui {
@@ -40,7 +41,8 @@ const PageDefinition pages[] = {
      "Command1",
      "Command2",
      "Command3",
-     [](const std::vector<std::string>& t) { return calcEqualInstallment(t[0], t[1], t[2], t[3]); }},
+     [](const std::vector<std::string>& t) { return calcEqualInstallment(t[0], t[1], t[2], t[3]); },
+     Method::EqualInstallment},
     {"元金均等",
      "元金均等方式で計算します。",
      {amountRow("txtMoney2"), std::nullopt, termRow("txtYear2"), rateRow("txtRate2")},
@@ -49,7 +51,8 @@ const PageDefinition pages[] = {
      "Command4",
      "Command5",
      "Command6",
-     [](const std::vector<std::string>& t) { return calcEqualPrincipal(t[0], t[1], t[2]); }},
+     [](const std::vector<std::string>& t) { return calcEqualPrincipal(t[0], t[1], t[2]); },
+     Method::EqualPrincipal},
     {"アドオン",
      "アドオン方式で計算します。",
      {amountRow("txtMoney3"), bonusRow("txtMoneyB3"), termRow("txtYear3"), rateRow("txtRate3")},
@@ -57,7 +60,8 @@ const PageDefinition pages[] = {
      "Command7",
      "Command8",
      "Command9",
-     [](const std::vector<std::string>& t) { return calcAddOn(t[0], t[1], t[2], t[3]); }},
+     [](const std::vector<std::string>& t) { return calcAddOn(t[0], t[1], t[2], t[3]); },
+     Method::AddOn},
 };
 
 }  // namespace
@@ -72,6 +76,11 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
 
   // In the interface font: the default one would load a second Japanese font.
   menuBar()->setFont(interfaceFont(9));
+  QAction* schedule = menuBar()->addAction(QStringLiteral("返済予定表"));
+  schedule->setObjectName(QStringLiteral("Schedule"));
+  schedule->setShortcut(Qt::CTRL | Qt::Key_T);
+  schedule->setToolTip(QStringLiteral("表示中のページの返済予定表を開きます。（Ctrl+T）"));
+  connect(schedule, &QAction::triggered, this, &MainWindow::openSchedule);
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
   connect(info, &QAction::triggered, this, &MainWindow::openAbout);
@@ -116,6 +125,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   QMainWindow::closeEvent(event);
+}
+
+void MainWindow::openSchedule() {
+  std::optional<LoanSnapshot> loan = page(tabs_->currentIndex())->snapshot();
+  if (!loan) {
+    effects_.beep();
+    return;
+  }
+  (new ScheduleWindow{*loan, effects_, this})->show();
 }
 
 void MainWindow::openAbout() {

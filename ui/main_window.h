@@ -22,6 +22,9 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // 返済予定表 of the page shown, as a window of its own; a beep when its
+  // method refuses the page's texts.
+  void openSchedule();
   void openAbout();
 
   PlatformEffects effects_;

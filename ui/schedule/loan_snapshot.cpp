@@ -1,0 +1,36 @@
+#include "ui/schedule/loan_snapshot.h"
+
+namespace nomorika::ui {
+
+QString LoanSnapshot::methodName() const {
+  switch (method) {
+    case Method::EqualInstallment:
+      return QStringLiteral("元利均等");
+    case Method::EqualPrincipal:
+      return QStringLiteral("元金均等");
+    case Method::AddOn:
+      return QStringLiteral("アドオン");
+  }
+  return {};
+}
+
+std::optional<Schedule> LoanSnapshot::schedule(Rounding rounding, std::optional<Prepayment> prepayment) const {
+  switch (method) {
+    case Method::EqualInstallment:
+      return scheduleEqualInstallment(amount, bonusShare, term, rate, rounding, prepayment);
+    case Method::EqualPrincipal:
+      return scheduleEqualPrincipal(amount, term, rate, rounding, prepayment);
+    case Method::AddOn:
+      if (prepayment) return std::nullopt;
+      return scheduleAddOn(amount, bonusShare, term, rate, rounding);
+  }
+  return std::nullopt;
+}
+
+QString groupedYen(std::int64_t yen) {
+  QString digits = QString::number(yen < 0 ? -static_cast<qulonglong>(yen) : static_cast<qulonglong>(yen));
+  for (qsizetype comma = digits.size() - 3; comma > 0; comma -= 3) digits.insert(comma, ',');
+  return yen < 0 ? '-' + digits : digits;
+}
+
+}  // namespace nomorika::ui

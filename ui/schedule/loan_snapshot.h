@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "schedule/schedule.h"
+
+namespace nomorika::ui {
+
+enum class Method { EqualInstallment, EqualPrincipal, AddOn };
+
+// The texts of a page's fields when its schedule was opened; the schedule
+// window keeps them as they were, whatever the page shows later.
+struct LoanSnapshot {
+  Method method;
+  std::string amount, bonusShare, term, rate;
+
+  QString methodName() const;
+  // Whether the method takes a prepayment for this loan.
+  bool allowsPrepayment() const { return method != Method::AddOn && bonusShare.empty(); }
+  std::optional<Schedule> schedule(Rounding rounding, std::optional<Prepayment> prepayment = std::nullopt) const;
+};
+
+// Whole yen with grouping commas: 38,579,289.
+QString groupedYen(std::int64_t yen);
+
+}  // namespace nomorika::ui

@@ -1,0 +1,124 @@
+#include "ui/schedule/schedule_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "ui/schedule/loan_snapshot.h"
+
+namespace nomorika::ui {
+namespace {
+
+int yearOf(int paymentNumber) { return (paymentNumber - 1) / 12 + 1; }
+
+QString labelOf(const ScheduleRow& row) {
+  if (row.prepayment) return QStringLiteral("繰上返済");
+  return row.bonus ? QStringLiteral("%1 賞与").arg(row.number) : QString::number(row.number);
+}
+
+}  // namespace
+
+std::vector<TableRow> monthlyRows(const Schedule& schedule) {
+  std::vector<TableRow> rows;
+  rows.reserve(schedule.rows.size());
+  for (const ScheduleRow& row : schedule.rows) {
+    rows.push_back({labelOf(row), yearOf(row.number), row.payment, row.principal, row.interest, row.balance, row.bonus,
+                    row.prepayment});
+  }
+  return rows;
+}
+
+std::vector<TableRow> yearlyRows(const Schedule& schedule) {
+  std::vector<TableRow> years;
+  for (const ScheduleRow& row : schedule.rows) {
+    int year = yearOf(row.number);
+    if (years.empty() || years.back().year != year) {
+      int first = (year - 1) * 12 + 1;
+      years.push_back({QStringLiteral("%1–%2").arg(first).arg(first + 11), year, 0, 0, 0, 0, false, false});
+    }
+    TableRow& sum = years.back();
+    sum.payment += row.payment;
+    sum.principal += row.principal;
+    sum.interest += row.interest;
+    sum.balance = row.balance;
+    sum.bonus = sum.bonus || row.bonus;
+    sum.prepayment = sum.prepayment || row.prepayment;
+  }
+  // The last year ends with the last payment.
+  if (!years.empty() && !schedule.rows.empty()) {
+    int first = (years.back().year - 1) * 12 + 1, last = schedule.rows.back().number;
+    years.back().label = first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
+  }
+  return years;
+}
+
+void ScheduleTableModel::setRows(std::vector<TableRow> rows, bool yearly) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  yearly_ = yearly;
+  endResetModel();
+}
+
+int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ScheduleTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const TableRow& row = rows_[static_cast<std::size_t>(index.row())];
+  auto figure = [&]() -> std::int64_t {
+    switch (index.column()) {
+      case Payment:
+        return row.payment;
+      case Principal:
+        return row.principal;
+      case Interest:
+        return row.interest;
+      default:
+        return row.balance;
+    }
+  };
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+      if (index.column() == Number) return row.label;
+      if (index.column() == Year) return row.year;
+      return groupedYen(figure());
+    case PlainRole:
+      if (index.column() == Number) return row.label;
+      if (index.column() == Year) return row.year;
+      return static_cast<qlonglong>(figure());
+    case Qt::TextAlignmentRole:
+      return index.column() == Number ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+      if (row.prepayment) return QBrush{QColor{0xd8, 0xf0, 0xd8}};
+      if (row.bonus && !yearly_) return QBrush{QColor{0xff, 0xf4, 0xc8}};
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  switch (section) {
+    case Number:
+      return QStringLiteral("回");
+    case Year:
+      return QStringLiteral("年目");
+    case Payment:
+      return QStringLiteral("返済額");
+    case Principal:
+      return QStringLiteral("元金");
+    case Interest:
+      return QStringLiteral("利息");
+    case Balance:
+      return yearly_ ? QStringLiteral("年末残高") : QStringLiteral("残高");
+    default:
+      return {};
+  }
+}
+
+}  // namespace nomorika::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+#include "schedule/schedule.h"
+
+namespace nomorika::ui {
+
+// A row as the table shows it: a payment, or a year's payments added up.
+struct TableRow {
+  QString label;  // 回: the payment's number, "6 賞与", "繰上返済", or a year's "1–12"
+  int year;       // 年目
+  std::int64_t payment, principal, interest, balance;
+  bool bonus, prepayment;
+};
+
+// Every payment as a row, with the year it falls in.
+std::vector<TableRow> monthlyRows(const Schedule& schedule);
+// A row a year: its payments, principal and interest added up, and what is
+// owed at its end.
+std::vector<TableRow> yearlyRows(const Schedule& schedule);
+
+// The rows of a schedule, month by month or year by year.
+class ScheduleTableModel : public QAbstractTableModel {
+ public:
+  enum Column { Number, Year, Payment, Principal, Interest, Balance, ColumnCount };
+  // The figure as a plain integer, for copying and saving.
+  static constexpr int PlainRole = Qt::UserRole;
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void setRows(std::vector<TableRow> rows, bool yearly);
+  const std::vector<TableRow>& rows() const { return rows_; }
+  bool isYearly() const { return yearly_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::vector<TableRow> rows_;
+  bool yearly_ = false;
+};
+
+}  // namespace nomorika::ui

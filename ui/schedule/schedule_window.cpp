@@ -1,0 +1,331 @@
+#include "ui/schedule/schedule_window.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/schedule/prepayment_panel.h"
+#include "ui/schedule/schedule_chart.h"
+#include "ui/schedule/schedule_export.h"
+#include "ui/schedule/schedule_table_model.h"
+#include "ui/schedule/schedule_table_view.h"
+#include "ui/style.h"
+
+namespace nomorika::ui {
+namespace {
+
+QString yen(std::int64_t amount) { return groupedYen(amount) + QStringLiteral(" 円"); }
+
+QString yearsAndMonths(int months) {
+  if (months < 12) return QStringLiteral("%1か月").arg(months);
+  if (months % 12 == 0) return QStringLiteral("%1年").arg(months / 12);
+  return QStringLiteral("%1年%2か月").arg(months / 12).arg(months % 12);
+}
+
+QRadioButton* choice(const char* name, const char* caption, QButtonGroup* group) {
+  auto* button = new QRadioButton{QString::fromUtf8(caption)};
+  button->setObjectName(QString::fromUtf8(name));
+  group->addButton(button);
+  return button;
+}
+
+QPushButton* action(const char* name, const char* caption) {
+  auto* button = new QPushButton{QString::fromUtf8(caption)};
+  button->setObjectName(QString::fromUtf8(name));
+  return button;
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(LoanSnapshot loan, PlatformEffects effects, QWidget* parent)
+    : QWidget{parent, Qt::Window}, loan_{std::move(loan)}, effects_{std::move(effects)} {
+  setObjectName(QStringLiteral("ScheduleWindow"));
+  setWindowTitle(QStringLiteral("返済予定表 – ") + loan_.methodName());
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFont(interfaceFont(10));
+  resize(1180, 720);
+  schedule_ = loan_.schedule(rounding_);
+  buildControls();
+  recompute();
+}
+
+void ScheduleWindow::buildControls() {
+  inputs_ = new QLabel;
+  inputs_->setObjectName(QStringLiteral("ScheduleInputs"));
+  inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  summary_ = new QLabel;
+  summary_->setObjectName(QStringLiteral("ScheduleSummary"));
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* note = new QLabel{
+      QStringLiteral("予定表は毎回の返済を円単位で計算するため、合計が計算画面の返済総額と数円異なることがあります。")};
+  note->setObjectName(QStringLiteral("ScheduleNote"));
+  note->setWordWrap(true);
+  note->setFont(interfaceFont(9));
+  setTextColour(note, qRgb(0x60, 0x60, 0x60));
+
+  auto* roundings = new QButtonGroup{this};
+  halfUp_ = choice("RoundHalfUp", "四捨五入", roundings);
+  halfUp_->setToolTip(QStringLiteral("円未満を四捨五入します（計算画面と同じ）。"));
+  auto* down = choice("RoundDown", "切り捨て", roundings);
+  down->setToolTip(QStringLiteral("円未満を切り捨てます（多くの金融機関の請求と同じ）。"));
+  halfUp_->setChecked(true);
+  connect(down, &QRadioButton::toggled, this,
+          [this](bool checked) { setRounding(checked ? Rounding::Down : Rounding::HalfUp); });
+  auto* views = new QButtonGroup{this};
+  monthly_ = choice("ViewMonthly", "月別", views);
+  auto* yearly = choice("ViewYearly", "年別", views);
+  monthly_->setChecked(true);
+  connect(yearly, &QRadioButton::toggled, this, &ScheduleWindow::setYearly);
+
+  auto* csv = action("SaveCsv", "CSV保存…");
+  connect(csv, &QPushButton::clicked, this, &ScheduleWindow::saveCsv);
+  auto* pdf = action("SavePdf", "PDF保存…");
+  connect(pdf, &QPushButton::clicked, this, &ScheduleWindow::savePdf);
+  auto* printing = action("Print", "印刷…");
+  connect(printing, &QPushButton::clicked, this, &ScheduleWindow::print);
+
+  auto* options = new QHBoxLayout;
+  options->addWidget(new QLabel{QStringLiteral("端数処理：")});
+  options->addWidget(halfUp_);
+  options->addWidget(down);
+  options->addSpacing(24);
+  options->addWidget(new QLabel{QStringLiteral("表示：")});
+  options->addWidget(monthly_);
+  options->addWidget(yearly);
+  options->addStretch();
+  options->addWidget(csv);
+  options->addWidget(pdf);
+  options->addWidget(printing);
+
+  model_ = new ScheduleTableModel{this};
+  auto* table = new ScheduleTableView;
+  table_ = table;
+  table->setObjectName(QStringLiteral("ScheduleTable"));
+  table->setAccessibleName(QStringLiteral("返済予定表"));
+  table->setModel(model_);
+  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table->verticalHeader()->hide();
+  // Columns as wide as their widest possible text, so no figure is cut.
+  QFontMetrics metrics = table->fontMetrics();
+  const int padding = metrics.horizontalAdvance(QLatin1Char('0')) * 2;
+  const int widths[] = {metrics.horizontalAdvance(QStringLiteral("1177–1188")),
+                        metrics.horizontalAdvance(QStringLiteral("年目")),
+                        metrics.horizontalAdvance(QStringLiteral("999,999,999,999"))};
+  int tableWidth = 0;
+  for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
+    int width = widths[std::min(column, 2)] + padding;
+    table->horizontalHeader()->resizeSection(column, width);
+    tableWidth += width;
+  }
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+  table->setMinimumWidth(tableWidth + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+  table->onCopy = [this] { copySelection(); };
+
+  chart_ = new ScheduleChart;
+  prepayment_ = new PrepaymentPanel{effects_.beep};
+  prepayment_->onCalculate = [this] { applyPrepayment(); };
+  prepayment_->onCancel = [this] { cancelPrepayment(); };
+  if (loan_.method == Method::AddOn) {
+    prepayment_->setAvailable(false,
+                              QStringLiteral("アドオン方式では、利息が借入時に決まるため繰上返済を計算しません。"));
+  } else if (!loan_.bonusShare.empty()) {
+    prepayment_->setAvailable(false, QStringLiteral("賞与返済分のある借入では、繰上返済を計算しません。"));
+  }
+
+  auto* side = new QWidget;
+  auto* sideLayout = new QVBoxLayout{side};
+  sideLayout->setContentsMargins({});
+  sideLayout->addWidget(chart_, 1);
+  sideLayout->addWidget(prepayment_);
+  auto* splitter = new QSplitter;
+  splitter->addWidget(table);
+  splitter->addWidget(side);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+
+  auto* root = new QVBoxLayout{this};
+  root->addWidget(inputs_);
+  root->addWidget(summary_);
+  root->addWidget(note);
+  root->addLayout(options);
+  root->addWidget(splitter, 1);
+}
+
+void ScheduleWindow::setRounding(Rounding rounding) {
+  if (rounding == rounding_) return;
+  rounding_ = rounding;
+  halfUp_->setChecked(rounding == Rounding::HalfUp);
+  recompute();
+}
+
+void ScheduleWindow::setYearly(bool yearly) {
+  if (yearly == yearly_) return;
+  yearly_ = yearly;
+  monthly_->setChecked(!yearly);
+  model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
+}
+
+void ScheduleWindow::recompute() {
+  std::optional<Schedule> without = loan_.schedule(rounding_);
+  schedule_ = prepaymentMade_ ? loan_.schedule(rounding_, prepaymentMade_) : without;
+  if (!schedule_) {  // the other rounding leaves the prepayment without a payment to remove
+    prepaymentMade_.reset();
+    schedule_ = without;
+    prepayment_->showResult({});
+    prepayment_->showRefusal(QStringLiteral("端数処理を変えたため、この繰上返済は計算できなくなりました。"));
+  } else if (prepaymentMade_) {
+    prepayment_->showResult(resultOfPrepayment());
+  }
+  prepayment_->setLastPaymentAfter(static_cast<int>(without->rows.size()) - 1);
+  model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
+  chart_->showYears(yearlyRows(*schedule_));
+  QStringList lines = headingLines();
+  inputs_->setText(lines.takeFirst());
+  summary_->setText(lines.join('\n'));
+  if (loan_.method == Method::AddOn) {
+    summary_->setToolTip(
+        QStringLiteral("実質年率：アドオン方式の利率を、残高に対する年利（月複利）に直したものです。毎回の返済額の現在"
+                       "価値が借入額と等しく"
+                       "なる利率で、貸金業者や販売店はこの表示が求められています。"));
+  }
+}
+
+QStringList ScheduleWindow::headingLines() const {
+  QString inputs = QStringLiteral("借入額 %1 円").arg(QString::fromStdString(loan_.amount));
+  if (loan_.method != Method::EqualPrincipal) {
+    inputs += QStringLiteral("　内、賞与 %1 円")
+                  .arg(loan_.bonusShare.empty() ? QStringLiteral("0") : QString::fromStdString(loan_.bonusShare));
+  }
+  inputs += QStringLiteral("　期間 %1 年　利率 %2 ％　方式 %3")
+                .arg(QString::fromStdString(loan_.term), QString::fromStdString(loan_.rate), loan_.methodName());
+
+  const std::vector<ScheduleRow>& rows = schedule_->rows;
+  QString payments;
+  if (loan_.method == Method::EqualPrincipal) {
+    payments =
+        QStringLiteral("初回返済額 %1　最終回返済額 %2").arg(yen(rows.front().payment), yen(rows.back().payment));
+  } else {
+    payments = QStringLiteral("毎月返済額 %1").arg(yen(rows.front().payment));
+    // Month 6 pays the monthly payment and the first bonus payment.
+    if (rows.size() >= 6 && rows[5].bonus) {
+      payments += QStringLiteral("　賞与時加算額 %1").arg(yen(rows[5].payment - rows.front().payment));
+    }
+  }
+  QString totals = QStringLiteral("返済総額（予定表の合計） %1　うち利息 %2")
+                       .arg(yen(schedule_->totalPaid), yen(schedule_->totalInterest));
+  if (loan_.method == Method::AddOn) {
+    if (auto apr = addOnAnnualPercentageRate(loan_.amount, loan_.bonusShare, loan_.term, loan_.rate)) {
+      totals += QStringLiteral("　実質年率 %1％").arg(*apr, 0, 'f', 2);
+    }
+  }
+  return {inputs, payments, totals};
+}
+
+QString ScheduleWindow::resultOfPrepayment() const {
+  const Schedule& s = *schedule_;
+  auto made = std::find_if(s.rows.begin(), s.rows.end(), [](const ScheduleRow& row) { return row.prepayment; });
+  if (made == s.rows.end()) return {};
+  QStringList lines{QStringLiteral("繰上返済額 %1").arg(yen(made->payment))};
+  bool paidOff = made + 1 == s.rows.end();
+  if (paidOff) {
+    lines << QStringLiteral("残りを一括で完済します。");
+  } else if (prepaymentMade_->type == PrepaymentType::ShortenTerm) {
+    lines << QStringLiteral(
+        "（期間短縮型は、続く返済の元金を1回分ずつ充当するため、入力額より少なくなることがあります。）");
+  }
+  lines << QStringLiteral("軽減利息 %1").arg(yen(s.interestSaved));
+  if (s.monthsShortened > 0) {
+    lines << QStringLiteral("返済期間 %1 短縮").arg(yearsAndMonths(s.monthsShortened));
+  } else {
+    lines << QStringLiteral("新しい毎月返済額 %1").arg(yen(s.newPayment));
+  }
+  return lines.join('\n');
+}
+
+void ScheduleWindow::applyPrepayment() {
+  std::optional<Prepayment> asked = prepayment_->request();
+  auto refuse = [this](const QString& reason) {
+    effects_.beep();
+    prepayment_->showRefusal(reason);
+  };
+  if (!asked) return refuse(QStringLiteral("繰上返済の金額を入力して下さい。"));
+  std::optional<Schedule> after = loan_.schedule(rounding_, asked);
+  if (!after) {
+    std::optional<Schedule> without = loan_.schedule(rounding_);
+    const ScheduleRow& next = without->rows[static_cast<std::size_t>(asked->afterPayment)];
+    if (asked->type == PrepaymentType::ShortenTerm && asked->amount < next.principal) {
+      return refuse(QStringLiteral("期間短縮型では、次の%1回目の元金 %2 以上の金額が必要です。")
+                        .arg(next.number)
+                        .arg(yen(next.principal)));
+    }
+    return refuse(QStringLiteral("この条件では繰上返済を計算できません。"));
+  }
+  prepaymentMade_ = asked;
+  recompute();
+}
+
+void ScheduleWindow::cancelPrepayment() {
+  prepaymentMade_.reset();
+  prepayment_->showResult({});
+  recompute();
+}
+
+void ScheduleWindow::copySelection() {
+  QString text = tabSeparated(*model_, table_->selectionModel()->selectedIndexes());
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+bool ScheduleWindow::saveCsv() {
+  QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
+      suggestedFileName(loan_, QStringLiteral("csv")));
+  QString path = effects_.chooseSavePath(this, QStringLiteral("CSV保存"), suggested, QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return false;
+  QSaveFile file{path};
+  if (file.open(QIODevice::WriteOnly) && file.write(csvBytes(*model_)) >= 0 && file.commit()) return true;
+  effects_.warn(
+      this, QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  return false;
+}
+
+bool ScheduleWindow::savePdf() {
+  QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
+      suggestedFileName(loan_, QStringLiteral("pdf")));
+  QString path = effects_.chooseSavePath(this, QStringLiteral("PDF保存"), suggested, QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return false;
+  QSaveFile file{path};
+  if (file.open(QIODevice::WriteOnly)) {
+    {
+      QPdfWriter pdf{&file};
+      pdf.setTitle(windowTitle());
+      pdf.setCreator(QStringLiteral("nomorika-loan"));
+      pdf.setResolution(300);
+      printSchedule(pdf, windowTitle(), headingLines(), *model_);
+    }  // the writer finishes the file here
+    if (file.commit()) return true;
+  }
+  effects_.warn(
+      this, QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  return false;
+}
+
+bool ScheduleWindow::print() {
+  QPrinter printer{QPrinter::HighResolution};
+  printer.setDocName(windowTitle());
+  if (!effects_.choosePrinter(printer, this)) return false;
+  printSchedule(printer, windowTitle(), headingLines(), *model_);
+  return true;
+}
+
+}  // namespace nomorika::ui

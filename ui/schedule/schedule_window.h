@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "schedule/schedule.h"
+#include "ui/platform.h"
+#include "ui/schedule/loan_snapshot.h"
+
+class QLabel;
+class QRadioButton;
+class QTableView;
+
+namespace nomorika::ui {
+
+class PrepaymentPanel;
+class ScheduleChart;
+class ScheduleTableModel;
+
+// 返済予定表: the schedule of the loan on the page it was opened from, as a
+// table month by month or year by year, a chart, a prepayment to try, and
+// files to keep. A snapshot: it never follows later edits of the page.
+class ScheduleWindow : public QWidget {
+ public:
+  // The loan's texts must be ones its method accepts.
+  ScheduleWindow(LoanSnapshot loan, PlatformEffects effects, QWidget* parent = nullptr);
+
+  const Schedule& schedule() const { return *schedule_; }
+  ScheduleTableModel* model() const { return model_; }
+  ScheduleChart* chart() const { return chart_; }
+  PrepaymentPanel* prepaymentPanel() const { return prepayment_; }
+
+  void setRounding(Rounding rounding);
+  void setYearly(bool yearly);
+  // The selected cells as tab-separated text on the clipboard.
+  void copySelection();
+  // Each asks where, then writes; false when cancelled or not written.
+  bool saveCsv();
+  bool savePdf();
+  bool print();
+
+ private:
+  void buildControls();
+  void recompute();
+  void applyPrepayment();
+  void cancelPrepayment();
+  QStringList headingLines() const;
+  QString resultOfPrepayment() const;
+
+  LoanSnapshot loan_;
+  PlatformEffects effects_;
+  Rounding rounding_ = Rounding::HalfUp;
+  bool yearly_ = false;
+  std::optional<Prepayment> prepaymentMade_;
+  std::optional<Schedule> schedule_;
+
+  QLabel* inputs_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QRadioButton* halfUp_ = nullptr;
+  QRadioButton* monthly_ = nullptr;
+  QTableView* table_ = nullptr;
+  ScheduleTableModel* model_ = nullptr;
+  ScheduleChart* chart_ = nullptr;
+  PrepaymentPanel* prepayment_ = nullptr;
+};
+
+}  // namespace nomorika::ui
