@@ -31,7 +31,7 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	build-bench/bench/core_bench
 	build-bench/bench/ui_bench
-	bench/startup.py build-bench/bench/startup_probe
+	bench/startup.py build-bench/bench/startup_probe build-bench/bench/startup_floor
 
 fuzz:
 	scripts/install-deps core fuzz

@@ -1,16 +1,20 @@
 // Keystrokes into an amount field and building the main window, each beside
-// the same work on plain Qt widgets, on the offscreen platform.
+// the same work on plain Qt widgets, and the 返済予定表 window's opening and
+// switches on its longest schedule, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
+#include "ui/schedule/prepayment_panel.h"
+#include "ui/schedule/schedule_window.h"
 
 namespace {
 
@@ -51,10 +55,61 @@ void buildAndShow(benchmark::State& state) {
 void MainWindowBuildAndShow(benchmark::State& state) { buildAndShow<nomorika::ui::MainWindow>(state); }
 void BareMainWindowBuildAndShow(benchmark::State& state) { buildAndShow<QMainWindow>(state); }
 
+// The longest schedule: 99 years, 1,188 rows.
+const nomorika::ui::LoanSnapshot longest{nomorika::ui::Method::EqualInstallment, "9,999,999,999", "", "99", "100"};
+
+void ScheduleWindowOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    nomorika::ui::ScheduleWindow window{longest, {}};
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Each switch recomputes the schedule, the table and the chart, and repaints.
+template <typename Switch>
+void scheduleSwitch(benchmark::State& state, Switch flip) {
+  nomorika::ui::ScheduleWindow window{longest, {}};
+  window.show();
+  QCoreApplication::processEvents();
+  bool on = false;
+  for (auto _ : state) {
+    flip(window, on = !on);
+    window.repaint();
+  }
+}
+
+void ScheduleSwitchRounding(benchmark::State& state) {
+  scheduleSwitch(state, [](nomorika::ui::ScheduleWindow& w, bool on) {
+    w.setRounding(on ? nomorika::Rounding::Down : nomorika::Rounding::HalfUp);
+  });
+}
+void ScheduleSwitchView(benchmark::State& state) {
+  scheduleSwitch(state, [](nomorika::ui::ScheduleWindow& w, bool on) { w.setYearly(on); });
+}
+void ScheduleSwitchPrepayment(benchmark::State& state) {
+  scheduleSwitch(state, [](nomorika::ui::ScheduleWindow& w, bool on) {
+    auto* panel = w.prepaymentPanel();
+    panel->findChild<QSpinBox*>(QStringLiteral("PrepaymentAfter"))->setValue(12);
+    panel->findChild<QLineEdit*>(QStringLiteral("PrepaymentAmount"))
+        ->setText(on ? QStringLiteral("1000000") : QString{});
+    if (on) {
+      panel->onCalculate();
+    } else {
+      panel->onCancel();
+    }
+  });
+}
+
 BENCHMARK(KeystrokeAmountField);
 BENCHMARK(KeystrokeBareLineEdit);
 BENCHMARK(MainWindowBuildAndShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareMainWindowBuildAndShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleSwitchRounding)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleSwitchView)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleSwitchPrepayment)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

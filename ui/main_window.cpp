@@ -133,7 +133,9 @@ void MainWindow::openSchedule() {
     effects_.beep();
     return;
   }
-  (new ScheduleWindow{*loan, effects_, this})->show();
+  auto* window = new ScheduleWindow{*loan, effects_, this};
+  window->show();
+  window->activateWindow();
 }
 
 void MainWindow::openAbout() {

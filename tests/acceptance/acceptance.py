@@ -246,6 +246,22 @@ def keyboard_shortcuts_press_the_buttons(user):
     user.expect("the amount after Ctrl+L", lambda: user.shown("元利均等", "借入額"), "")
 
 
+def schedule_opens_from_the_menu(user):
+    user.fill("元利均等", {"借入額": "30000000", "期間": "35", "利率": "1.5"})
+    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="返済予定表"))
+    title = "返済予定表 – 元利均等"
+    window = user.find(user.app(), "the schedule window", role=pyatspi.ROLE_FRAME, name=title)
+    table = user.find(window, "the schedule's table", role=pyatspi.ROLE_TABLE, name="返済予定表")
+
+    def first_row():
+        cells = table.queryTable()
+        return [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+
+    user.expect("the first row", first_row, ["1", "1", "91,855", "54,355", "37,500", "29,945,645"])
+    user.key("ctrl+w")
+    wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def about_window_disables_the_main_window(user):
     user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
     about = wait_for("the About window", user.about)
@@ -274,7 +290,7 @@ def quit_ends_the_program(user):
 
 STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
          equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
-         keyboard_shortcuts_press_the_buttons,
+         keyboard_shortcuts_press_the_buttons, schedule_opens_from_the_menu,
          about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
@@ -49,7 +50,7 @@ QPushButton* action(const char* name, const char* caption) {
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(LoanSnapshot loan, PlatformEffects effects, QWidget* parent)
-    : QWidget{parent, Qt::Window}, loan_{std::move(loan)}, effects_{std::move(effects)} {
+    : QMainWindow{parent, Qt::Window}, loan_{std::move(loan)}, effects_{std::move(effects)} {
   setObjectName(QStringLiteral("ScheduleWindow"));
   setWindowTitle(QStringLiteral("返済予定表 – ") + loan_.methodName());
   setAttribute(Qt::WA_DeleteOnClose);
@@ -58,6 +59,7 @@ ScheduleWindow::ScheduleWindow(LoanSnapshot loan, PlatformEffects effects, QWidg
   schedule_ = loan_.schedule(rounding_);
   buildControls();
   recompute();
+  connect(new QShortcut{QKeySequence::Close, this}, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ScheduleWindow::buildControls() {
@@ -67,8 +69,8 @@ void ScheduleWindow::buildControls() {
   summary_ = new QLabel;
   summary_->setObjectName(QStringLiteral("ScheduleSummary"));
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* note = new QLabel{
-      QStringLiteral("予定表は毎回の返済を円単位で計算するため、合計が計算画面の返済総額と数円異なることがあります。")};
+  auto* note = new QLabel{QStringLiteral(
+      "予定表は毎回の返済を円単位で計算するため、合計が計算画面の返済総額とわずかに異なることがあります。")};
   note->setObjectName(QStringLiteral("ScheduleNote"));
   note->setWordWrap(true);
   note->setFont(interfaceFont(9));
@@ -155,7 +157,9 @@ void ScheduleWindow::buildControls() {
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
 
-  auto* root = new QVBoxLayout{this};
+  auto* client = new QWidget;
+  setCentralWidget(client);
+  auto* root = new QVBoxLayout{client};
   root->addWidget(inputs_);
   root->addWidget(summary_);
   root->addWidget(note);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <optional>
 
 #include "schedule/schedule.h"
@@ -20,7 +20,7 @@ class ScheduleTableModel;
 // 返済予定表: the schedule of the loan on the page it was opened from, as a
 // table month by month or year by year, a chart, a prepayment to try, and
 // files to keep. A snapshot: it never follows later edits of the page.
-class ScheduleWindow : public QWidget {
+class ScheduleWindow : public QMainWindow {
  public:
   // The loan's texts must be ones its method accepts.
   ScheduleWindow(LoanSnapshot loan, PlatformEffects effects, QWidget* parent = nullptr);
