@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "methods/methods.h"
 #include "schedule/schedule.h"
 
@@ -62,6 +65,17 @@ void ScheduleWorstAddOn(benchmark::State& state) {
     benchmark::DoNotOptimize(scheduleAddOn("9,999,999,999", "5,000,000,000", "99", "100", Rounding::HalfUp));
   }
 }
+// 99 years with a change of rate every year, under the five-year rule.
+void VariableRateWorst(benchmark::State& state) {
+  std::vector<std::string> rates;
+  std::vector<RateChange> changes;
+  for (int year = 1; year < 99; ++year) rates.push_back(std::to_string(year % 7) + ".5");
+  for (int year = 1; year < 99; ++year) changes.push_back({12 * year + 1, rates[static_cast<std::size_t>(year - 1)]});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        scheduleEqualInstallmentVariable("9,999,999,999", "99", "100", Rounding::Down, changes, true));
+  }
+}
 void AnnualPercentageRateWorst(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(addOnAnnualPercentageRate("9,999,999,999", "5,000,000,000", "99", "100"));
@@ -82,6 +96,7 @@ BENCHMARK(ScheduleWorstPrepayment);
 BENCHMARK(ScheduleWorstEqualPrincipalPrepayment);
 BENCHMARK(ScheduleWorstAddOn);
 BENCHMARK(AnnualPercentageRateWorst);
+BENCHMARK(VariableRateWorst);
 
 }  // namespace
 }  // namespace nomorika

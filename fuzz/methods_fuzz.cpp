@@ -1,9 +1,10 @@
 // Arbitrary bytes as the four field texts, split at NUL bytes, through every
 // method, the patterns and the schedules, with a prepayment read from the
-// fifth piece. A crash, a sanitizer report, a result that is not a shown
+// fifth piece and rate changes from the sixth. A crash, a sanitizer report, a result that is not a shown
 // figure or a schedule whose rows do not add up is a finding.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 std::vector<std::string_view> fieldTexts(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes{reinterpret_cast<const char*>(data), size};
   std::vector<std::string_view> texts;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     auto end = bytes.find('\0');
     texts.push_back(bytes.substr(0, end));
     bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
@@ -45,7 +46,7 @@ void checkLedger(const std::optional<nomorika::Schedule>& schedule, std::string_
   std::int64_t owed = nomorika::fromText(amount).count() / nomorika::Money::scale, paid = 0;
   for (const auto& row : schedule->rows) {
     if (row.payment != row.principal + row.interest || row.principal < 0 || row.interest < 0) std::abort();
-    if (row.balance != owed - row.principal) std::abort();
+    if (row.balance != owed - row.principal || row.unpaidInterest < 0) std::abort();
     owed = row.balance;
     paid += row.payment;
   }
@@ -64,6 +65,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLedger(nomorika::scheduleEqualInstallment(f[0], f[1], f[2], f[3], rounding, prepayment), f[0]);
     checkLedger(nomorika::scheduleEqualPrincipal(f[0], f[2], f[3], rounding, prepayment), f[0]);
     checkLedger(nomorika::scheduleAddOn(f[0], f[1], f[2], f[3], rounding), f[0]);
+  }
+  // Rate changes from the sixth piece: "payment:rate" pairs split at spaces.
+  std::vector<std::string> changeTexts;
+  std::vector<nomorika::RateChange> changes;
+  std::string_view rest = f[5];
+  while (!rest.empty() && changes.size() < 64) {
+    auto end = rest.find(' ');
+    std::string_view pair = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    auto colon = pair.find(':');
+    if (colon == std::string_view::npos || colon > 5) continue;
+    int payment = 0;
+    for (char c : pair.substr(0, colon)) payment = payment * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    changes.push_back({payment, pair.substr(colon + 1)});
+  }
+  for (auto rounding : {nomorika::Rounding::HalfUp, nomorika::Rounding::Down}) {
+    for (bool rule : {true, false}) {
+      checkLedger(nomorika::scheduleEqualInstallmentVariable(f[0], f[2], f[3], rounding, changes, rule), f[0]);
+    }
+    checkLedger(nomorika::scheduleEqualPrincipalVariable(f[0], f[2], f[3], rounding, changes), f[0]);
   }
   if (auto rate = nomorika::addOnAnnualPercentageRate(f[0], f[1], f[2], f[3]); rate && !(*rate >= 0)) std::abort();
   for (auto pattern : {nomorika::resultPattern, nomorika::amountFieldPattern, nomorika::termFieldPattern}) {
