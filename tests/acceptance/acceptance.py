@@ -246,7 +246,7 @@ def keyboard_shortcuts_press_the_buttons(user):
     user.expect("the amount after Ctrl+L", lambda: user.shown("元利均等", "借入額"), "")
 
 
-def schedule_opens_from_the_menu(user):
+def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     user.fill("元利均等", {"借入額": "30000000", "期間": "35", "利率": "1.5"})
     user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="返済予定表"))
     title = "返済予定表 – 元利均等"
@@ -258,6 +258,12 @@ def schedule_opens_from_the_menu(user):
         return [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
 
     user.expect("the first row", first_row, ["1", "1", "91,855", "54,355", "37,500", "29,945,645"])
+    # 金利の変化: 1.5 % rising to 4.5 % after a year leaves interest unpaid under the five-year rule.
+    user.click(user.find(window, "the 金利の変化 tab", role=pyatspi.ROLE_PAGE_TAB, name="金利の変化"))
+    user.click(user.button(window, "1年後から +3％"))
+    warning = "金利上昇により未払利息が発生し、最終回に一括で支払います"
+    wait_for("the unpaid-interest warning", lambda: pyatspi.findDescendant(
+        window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and acc.name.startswith(warning)))
     user.key("ctrl+w")
     wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
@@ -290,7 +296,8 @@ def quit_ends_the_program(user):
 
 STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
          equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
-         keyboard_shortcuts_press_the_buttons, schedule_opens_from_the_menu,
+         keyboard_shortcuts_press_the_buttons,
+         schedule_opens_from_the_menu_and_follows_a_rate_rise,
          about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 

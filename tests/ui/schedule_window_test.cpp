@@ -1,6 +1,7 @@
 #include "ui/schedule/schedule_window.h"
 
 #include <QBarSet>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_field.h"
 #include "ui/schedule/prepayment_panel.h"
+#include "ui/schedule/rate_change_panel.h"
 #include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_table_model.h"
 
@@ -290,6 +292,94 @@ class ScheduleWindowTest : public QObject {
     f.find<QRadioButton>("RoundDown")->click();
     QCOMPARE(chart->interestBars()->at(0),
              nomorika::ui::yearlyRows(*mortgage.schedule(Rounding::Down))[0].interest / 10'000.0);
+  }
+
+  void aRiseOfTheRateThroughThePanel_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<qlonglong>("total");
+    QTest::addColumn<bool>("unpaid");
+    QTest::newRow("+1 %: no interest goes unpaid") << 1 << 15'940'991LL << false;
+    QTest::newRow("+3 %: 未払利息 until the review") << 3 << 21'043'742LL << true;
+  }
+
+  // The housing ministry's example, from the quick choices.
+  void aRiseOfTheRateThroughThePanel() {
+    QFETCH(int, points);
+    QFETCH(qlonglong, total);
+    QFETCH(bool, unpaid);
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.375"}};
+    f.find<QRadioButton>("RoundDown")->click();
+    QTest::mouseClick(f.find<QPushButton>(qPrintable(QStringLiteral("RiseBy%1").arg(points))), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
+    QCOMPARE(f.window.model()->showsUnpaidInterest(), unpaid);
+    QCOMPARE(f.window.model()->columnCount(), unpaid ? 7 : 6);
+    QCOMPARE(f.find<QLabel>("UnpaidInterestWarning")->isVisibleTo(&f.window), unpaid);
+    if (unpaid) {
+      QCOMPARE(f.cell(23, ScheduleTableModel::UnpaidInterest), "58,680");
+      QVERIFY(f.find<QLabel>("UnpaidInterestWarning")
+                  ->text()
+                  .startsWith("金利上昇により未払利息が発生し、最終回に一括で支払います"));
+    }
+    QVERIFY2(f.find<QLabel>("ScheduleSummary")->text().contains("固定金利のまま 13,991,280 円"),
+             qPrintable(f.find<QLabel>("ScheduleSummary")->text()));
+    // The five-year steps show in the chart's payment line.
+    auto* payments = f.window.chart()->paymentLine();
+    QCOMPARE(payments->at(4).y(), 3.8865);
+    QVERIFY(payments->at(5).y() > payments->at(4).y());
+    QCOMPARE(payments->at(6).y(), payments->at(5).y());
+
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), 13'991'280LL);
+    QCOMPARE(f.window.model()->columnCount(), 6);
+  }
+
+  void withoutTheFiveYearRuleThePaymentFollowsAtOnce() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.375"}};
+    f.find<QCheckBox>("FiveYearRule")->setChecked(false);
+    QTest::mouseClick(f.find<QPushButton>("RiseBy3"), Qt::LeftButton);
+    QVERIFY(f.window.schedule().rows[12].payment > f.window.schedule().rows[11].payment);
+    QVERIFY(!f.window.model()->showsUnpaidInterest());
+  }
+
+  void rowsOfChangesCanBeAddedAndRemoved() {
+    ScheduleFixture f{mortgage};
+    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
+    QCOMPARE(rows.size(), 2);
+    rows[0]->findChild<QSpinBox*>()->setValue(25);
+    rows[0]->findChild<nomorika::ui::EntryField*>()->clearAll();
+    QTest::keyClicks(rows[0]->findChild<nomorika::ui::EntryField*>(), "4");
+    rows[1]->findChild<QSpinBox*>()->setValue(121);
+    rows[1]->findChild<nomorika::ui::EntryField*>()->clearAll();
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);  // a rate is missing
+    QCOMPARE(f.beeps, 1);
+    QVERIFY(!f.find<QLabel>("RateChangeRefusal")->text().isEmpty());
+    QTest::mouseClick(rows[1]->findChild<QPushButton*>("RateChangeRemove"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    nomorika::RateChange change[] = {{25, "4"}};
+    QCOMPARE(
+        f.window.schedule().totalPaid,
+        nomorika::scheduleEqualInstallmentVariable("30,000,000", "30", "3", Rounding::HalfUp, change, true)->totalPaid);
+  }
+
+  void aPrepaymentAndARateChangeAreMadeOneAtATime() {
+    ScheduleFixture f{mortgage};
+    QTest::mouseClick(f.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    QVERIFY(!f.window.prepaymentPanel()->isEnabled());
+    QVERIFY(f.find<QLabel>("ScheduleToolsNote")->isVisibleTo(&f.window));
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
+    QVERIFY(f.window.prepaymentPanel()->isEnabled());
+    QVERIFY(!f.find<QLabel>("ScheduleToolsNote")->isVisibleTo(&f.window));
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "1000000");
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QVERIFY(!f.window.rateChangePanel()->isEnabled());
+    QVERIFY(!f.window.rateChangePanel()->toolTip().isEmpty());
+    ScheduleFixture addOn{LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"}};
+    QVERIFY(!addOn.window.rateChangePanel()->isEnabled());
   }
 
   // From the main window: the page shown, a snapshot, a beep where the

@@ -27,6 +27,13 @@ std::optional<Schedule> LoanSnapshot::schedule(Rounding rounding, std::optional<
   return std::nullopt;
 }
 
+std::optional<Schedule> LoanSnapshot::variableSchedule(Rounding rounding, std::span<const RateChange> changes,
+                                                       bool fiveYearRule) const {
+  if (!allowsPrepayment()) return std::nullopt;  // the same loans: no add-on, no bonus share
+  if (method == Method::EqualPrincipal) return scheduleEqualPrincipalVariable(amount, term, rate, rounding, changes);
+  return scheduleEqualInstallmentVariable(amount, term, rate, rounding, changes, fiveYearRule);
+}
+
 QString groupedYen(std::int64_t yen) {
   QString digits = QString::number(yen < 0 ? -static_cast<qulonglong>(yen) : static_cast<qulonglong>(yen));
   for (qsizetype comma = digits.size() - 3; comma > 0; comma -= 3) digits.insert(comma, ',');

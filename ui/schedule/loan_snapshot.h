@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "schedule/schedule.h"
@@ -20,6 +21,9 @@ struct LoanSnapshot {
   // Whether the method takes a prepayment for this loan.
   bool allowsPrepayment() const { return method != Method::AddOn && bonusShare.empty(); }
   std::optional<Schedule> schedule(Rounding rounding, std::optional<Prepayment> prepayment = std::nullopt) const;
+  // With the rate changing from the given payments on.
+  std::optional<Schedule> variableSchedule(Rounding rounding, std::span<const RateChange> changes,
+                                           bool fiveYearRule) const;
 };
 
 // Whole yen with grouping commas: 38,579,289.

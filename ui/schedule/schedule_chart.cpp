@@ -30,7 +30,8 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     : QChartView{parent},
       principal_{new QBarSet{QStringLiteral("元金")}},
       interest_{new QBarSet{QStringLiteral("利息")}},
-      balance_{new QLineSeries} {
+      balance_{new QLineSeries},
+      payment_{new QLineSeries} {
   setObjectName(QStringLiteral("ScheduleChart"));
   setAccessibleName(QStringLiteral("年ごとの元金・利息と年末残高のグラフ"));
   setRenderHint(QPainter::Antialiasing);
@@ -39,6 +40,8 @@ ScheduleChart::ScheduleChart(QWidget* parent)
   interest_->setColor(QColor{0xe0, 0x8a, 0x2c});
   balance_->setName(QStringLiteral("年末残高"));
   balance_->setColor(QColor{0x2a, 0x8a, 0x3a});
+  payment_->setName(QStringLiteral("毎月返済額"));
+  payment_->setColor(QColor{0xa0, 0x30, 0xa0});
 
   auto* bars = new QStackedBarSeries;
   bars->append(principal_);
@@ -46,6 +49,7 @@ ScheduleChart::ScheduleChart(QWidget* parent)
   auto* chart = new QChart;
   chart->addSeries(bars);
   chart->addSeries(balance_);
+  chart->addSeries(payment_);
   chart->legend()->setFont(interfaceFont(9));
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setMargins({4, 4, 4, 4});
@@ -64,18 +68,23 @@ ScheduleChart::ScheduleChart(QWidget* parent)
   chart->addAxis(repaid_, Qt::AlignLeft);
   owed_ = valueAxis(QStringLiteral("年末残高（万円）"));
   chart->addAxis(owed_, Qt::AlignRight);
+  monthly_ = valueAxis(QStringLiteral("毎月返済額（万円）"));
+  monthly_->setLabelFormat(QStringLiteral("%.1f"));
+  chart->addAxis(monthly_, Qt::AlignRight);
   bars->attachAxis(years_);
   bars->attachAxis(repaid_);
   balance_->attachAxis(years_);
   balance_->attachAxis(owed_);
+  payment_->attachAxis(years_);
+  payment_->attachAxis(monthly_);
   setChart(chart);
 }
 
 void ScheduleChart::showYears(const std::vector<TableRow>& years) {
   QStringList categories;
   QList<qreal> principal, interest;
-  QList<QPointF> balance;
-  double highestBar = 0, highestBalance = 0;
+  QList<QPointF> balance, payment;
+  double highestBar = 0, highestBalance = 0, highestPayment = 0;
   for (const TableRow& year : years) {
     categories << QString::number(year.year);
     principal << tenThousands(year.principal);
@@ -83,12 +92,15 @@ void ScheduleChart::showYears(const std::vector<TableRow>& years) {
     balance << QPointF(static_cast<qreal>(categories.size() - 1), tenThousands(year.balance));
     highestBar = std::max(highestBar, tenThousands(year.principal + year.interest));
     highestBalance = std::max(highestBalance, tenThousands(year.balance));
+    payment << QPointF(static_cast<qreal>(categories.size() - 1), tenThousands(year.monthlyPayment));
+    highestPayment = std::max(highestPayment, tenThousands(year.monthlyPayment));
   }
   principal_->remove(0, principal_->count());
   interest_->remove(0, interest_->count());
   principal_->append(principal);
   interest_->append(interest);
   balance_->replace(balance);
+  payment_->replace(payment);
 
   years_->setCategories(categories);
   auto count = static_cast<qreal>(categories.size());
@@ -98,6 +110,8 @@ void ScheduleChart::showYears(const std::vector<TableRow>& years) {
   repaid_->applyNiceNumbers();
   owed_->setRange(0, std::max(1.0, highestBalance) * 1.05);
   owed_->applyNiceNumbers();
+  monthly_->setRange(0, std::max(0.1, highestPayment) * 1.25);
+  monthly_->applyNiceNumbers();
 }
 
 }  // namespace nomorika::ui

@@ -86,9 +86,15 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
   const int footHeight = lineHeight * 2;
 
   // Column widths in parts of the page's width: 回 and 年目 narrow, figures wide.
-  constexpr std::array<int, 6> parts{14, 8, 20, 19, 19, 20};
-  std::array<int, 7> edges{};
-  for (std::size_t i = 0; i < parts.size(); ++i) edges[i + 1] = edges[i] + page.width() * parts[i] / 100;
+  constexpr std::array<int, 7> parts{14, 7, 17, 16, 16, 17, 13};
+  const int columns = model.columnCount();
+  int partsInAll = 0;
+  for (int column = 0; column < columns; ++column) partsInAll += parts[static_cast<std::size_t>(column)];
+  std::array<int, 8> edges{};
+  for (int column = 0; column < columns; ++column) {
+    auto i = static_cast<std::size_t>(column);
+    edges[i + 1] = edges[i] + page.width() * parts[i] / partsInAll;
+  }
 
   auto rowsFitting = [&](int top) { return std::max(1, (page.height() - footHeight - top - lineHeight) / lineHeight); };
   const int rows = model.rowCount();
@@ -96,8 +102,9 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
   for (int left = rows - rowsFitting(headingHeight); left > 0; left -= rowsFitting(0)) ++pages;
 
   auto drawRow = [&](int y, auto textOf) {
-    for (int column = 0; column < model.columnCount(); ++column) {
-      QRect cell{edges[column] + 4, y, edges[column + 1] - edges[column] - 8, lineHeight};
+    for (int column = 0; column < columns; ++column) {
+      auto i = static_cast<std::size_t>(column);
+      QRect cell{edges[i] + 4, y, edges[i + 1] - edges[i] - 8, lineHeight};
       int alignment = column == ScheduleTableModel::Number ? Qt::AlignLeft : Qt::AlignRight;
       painter.drawText(cell, alignment | Qt::AlignVCenter, textOf(column));
     }

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 
 #include "ui/schedule/loan_snapshot.h"
 
@@ -22,7 +23,7 @@ std::vector<TableRow> monthlyRows(const Schedule& schedule) {
   rows.reserve(schedule.rows.size());
   for (const ScheduleRow& row : schedule.rows) {
     rows.push_back({labelOf(row), yearOf(row.number), row.payment, row.principal, row.interest, row.balance, row.bonus,
-                    row.prepayment});
+                    row.prepayment, row.unpaidInterest});
   }
   return rows;
 }
@@ -40,6 +41,8 @@ std::vector<TableRow> yearlyRows(const Schedule& schedule) {
     sum.principal += row.principal;
     sum.interest += row.interest;
     sum.balance = row.balance;
+    sum.unpaidInterest = row.unpaidInterest;
+    if (!row.bonus && !row.prepayment && sum.monthlyPayment == 0) sum.monthlyPayment = row.payment;
     sum.bonus = sum.bonus || row.bonus;
     sum.prepayment = sum.prepayment || row.prepayment;
   }
@@ -55,6 +58,7 @@ void ScheduleTableModel::setRows(std::vector<TableRow> rows, bool yearly) {
   beginResetModel();
   rows_ = std::move(rows);
   yearly_ = yearly;
+  showsUnpaid_ = std::any_of(rows_.begin(), rows_.end(), [](const TableRow& row) { return row.unpaidInterest > 0; });
   endResetModel();
 }
 
@@ -62,7 +66,10 @@ int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int ScheduleTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return showsUnpaid_ ? UnpaidInterest + 1 : UnpaidInterest;
+}
 
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
@@ -75,8 +82,10 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         return row.principal;
       case Interest:
         return row.interest;
-      default:
+      case Balance:
         return row.balance;
+      default:
+        return row.unpaidInterest;
     }
   };
   switch (role) {
@@ -116,6 +125,8 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
       return QStringLiteral("利息");
     case Balance:
       return yearly_ ? QStringLiteral("年末残高") : QStringLiteral("残高");
+    case UnpaidInterest:
+      return QStringLiteral("未払利息");
     default:
       return {};
   }

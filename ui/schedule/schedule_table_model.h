@@ -14,6 +14,8 @@ struct TableRow {
   int year;       // 年目
   std::int64_t payment, principal, interest, balance;
   bool bonus, prepayment;
+  std::int64_t unpaidInterest = 0;  // 未払利息 owed at the row's end
+  std::int64_t monthlyPayment = 0;  // the year's first monthly payment, bonus and prepayment aside
 };
 
 // Every payment as a row, with the year it falls in.
@@ -25,7 +27,8 @@ std::vector<TableRow> yearlyRows(const Schedule& schedule);
 // The rows of a schedule, month by month or year by year.
 class ScheduleTableModel : public QAbstractTableModel {
  public:
-  enum Column { Number, Year, Payment, Principal, Interest, Balance, ColumnCount };
+  // 未払利息 is shown only when some arises.
+  enum Column { Number, Year, Payment, Principal, Interest, Balance, UnpaidInterest };
   // The figure as a plain integer, for copying and saving.
   static constexpr int PlainRole = Qt::UserRole;
 
@@ -34,6 +37,7 @@ class ScheduleTableModel : public QAbstractTableModel {
   void setRows(std::vector<TableRow> rows, bool yearly);
   const std::vector<TableRow>& rows() const { return rows_; }
   bool isYearly() const { return yearly_; }
+  bool showsUnpaidInterest() const { return showsUnpaid_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,6 +47,7 @@ class ScheduleTableModel : public QAbstractTableModel {
  private:
   std::vector<TableRow> rows_;
   bool yearly_ = false;
+  bool showsUnpaid_ = false;
 };
 
 }  // namespace nomorika::ui

@@ -14,9 +14,11 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/schedule/prepayment_panel.h"
+#include "ui/schedule/rate_change_panel.h"
 #include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_export.h"
 #include "ui/schedule/schedule_table_model.h"
@@ -79,14 +81,14 @@ void ScheduleWindow::buildControls() {
   auto* roundings = new QButtonGroup{this};
   halfUp_ = choice("RoundHalfUp", "四捨五入", roundings);
   halfUp_->setToolTip(QStringLiteral("円未満を四捨五入します（計算画面と同じ）。"));
-  auto* down = choice("RoundDown", "切り捨て", roundings);
+  auto* down = down_ = choice("RoundDown", "切り捨て", roundings);
   down->setToolTip(QStringLiteral("円未満を切り捨てます（多くの金融機関の請求と同じ）。"));
   halfUp_->setChecked(true);
   connect(down, &QRadioButton::toggled, this,
           [this](bool checked) { setRounding(checked ? Rounding::Down : Rounding::HalfUp); });
   auto* views = new QButtonGroup{this};
   monthly_ = choice("ViewMonthly", "月別", views);
-  auto* yearly = choice("ViewYearly", "年別", views);
+  auto* yearly = yearlyButton_ = choice("ViewYearly", "年別", views);
   monthly_->setChecked(true);
   connect(yearly, &QRadioButton::toggled, this, &ScheduleWindow::setYearly);
 
@@ -121,18 +123,13 @@ void ScheduleWindow::buildControls() {
   // Columns as wide as their widest possible text, so no figure is cut.
   QFontMetrics metrics = table->fontMetrics();
   const int padding = metrics.horizontalAdvance(QLatin1Char('0')) * 2;
-  const int widths[] = {metrics.horizontalAdvance(QStringLiteral("1177–1188")),
-                        metrics.horizontalAdvance(QStringLiteral("年目")),
-                        metrics.horizontalAdvance(QStringLiteral("999,999,999,999"))};
-  int tableWidth = 0;
-  for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
-    int width = widths[std::min(column, 2)] + padding;
-    table->horizontalHeader()->resizeSection(column, width);
-    tableWidth += width;
+  columnWidths_ = {metrics.horizontalAdvance(QStringLiteral("1177–1188")) + padding,
+                   metrics.horizontalAdvance(QStringLiteral("年目")) + padding};
+  for (int column = ScheduleTableModel::Payment; column <= ScheduleTableModel::UnpaidInterest; ++column) {
+    columnWidths_.push_back(metrics.horizontalAdvance(QStringLiteral("999,999,999,999")) + padding);
   }
   table->horizontalHeader()->setStretchLastSection(true);
   table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
-  table->setMinimumWidth(tableWidth + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
   table->onCopy = [this] { copySelection(); };
 
   chart_ = new ScheduleChart;
@@ -146,11 +143,27 @@ void ScheduleWindow::buildControls() {
     prepayment_->setAvailable(false, QStringLiteral("賞与返済分のある借入では、繰上返済を計算しません。"));
   }
 
+  rates_ = new RateChangePanel{loan_.method == Method::EqualInstallment, effects_.beep};
+  rates_->onCalculate = [this] { applyRateChanges(); };
+  rates_->onCancel = [this] { cancelRateChanges(); };
+  rates_->setLoan(12 * QString::fromStdString(loan_.term).toInt(), QString::fromStdString(loan_.rate));
+
+  // One at a time: a prepayment on a changing rate is not computed.
+  tools_ = new QTabWidget;
+  tools_->setObjectName(QStringLiteral("ScheduleTools"));
+  tools_->addTab(prepayment_, QStringLiteral("繰上返済"));
+  tools_->addTab(rates_, QStringLiteral("金利の変化"));
+  toolsNote_ = new QLabel;
+  toolsNote_->setObjectName(QStringLiteral("ScheduleToolsNote"));
+  toolsNote_->setWordWrap(true);
+  toolsNote_->setFont(interfaceFont(9));
+
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout{side};
   sideLayout->setContentsMargins({});
   sideLayout->addWidget(chart_, 1);
-  sideLayout->addWidget(prepayment_);
+  sideLayout->addWidget(tools_);
+  sideLayout->addWidget(toolsNote_);
   auto* splitter = new QSplitter;
   splitter->addWidget(table);
   splitter->addWidget(side);
@@ -162,6 +175,11 @@ void ScheduleWindow::buildControls() {
   auto* root = new QVBoxLayout{client};
   root->addWidget(inputs_);
   root->addWidget(summary_);
+  unpaidWarning_ = new QLabel;
+  unpaidWarning_->setObjectName(QStringLiteral("UnpaidInterestWarning"));
+  setTextColour(unpaidWarning_, qRgb(0xb0, 0, 0));
+  unpaidWarning_->hide();
+  root->addWidget(unpaidWarning_);
   root->addWidget(note);
   root->addLayout(options);
   root->addWidget(splitter, 1);
@@ -170,40 +188,123 @@ void ScheduleWindow::buildControls() {
 void ScheduleWindow::setRounding(Rounding rounding) {
   if (rounding == rounding_) return;
   rounding_ = rounding;
-  halfUp_->setChecked(rounding == Rounding::HalfUp);
+  (rounding == Rounding::HalfUp ? halfUp_ : down_)->setChecked(true);
   recompute();
 }
 
 void ScheduleWindow::setYearly(bool yearly) {
   if (yearly == yearly_) return;
   yearly_ = yearly;
-  monthly_->setChecked(!yearly);
-  model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
+  (yearly ? yearlyButton_ : monthly_)->setChecked(true);
+  showRows();
 }
 
 void ScheduleWindow::recompute() {
-  std::optional<Schedule> without = loan_.schedule(rounding_);
-  schedule_ = prepaymentMade_ ? loan_.schedule(rounding_, prepaymentMade_) : without;
+  std::optional<Schedule> fixed = loan_.schedule(rounding_);
+  if (ratesApplied_) {
+    schedule_ = variableSchedule();
+  } else {
+    schedule_ = prepaymentMade_ ? loan_.schedule(rounding_, prepaymentMade_) : fixed;
+  }
   if (!schedule_) {  // the other rounding leaves the prepayment without a payment to remove
     prepaymentMade_.reset();
-    schedule_ = without;
+    schedule_ = fixed;
     prepayment_->showResult({});
     prepayment_->showRefusal(QStringLiteral("端数処理を変えたため、この繰上返済は計算できなくなりました。"));
   } else if (prepaymentMade_) {
     prepayment_->showResult(resultOfPrepayment());
+  } else if (ratesApplied_) {
+    rates_->showResult(resultOfRateChanges(*fixed));
   }
-  prepayment_->setLastPaymentAfter(static_cast<int>(without->rows.size()) - 1);
-  model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
+  fixedTotals_ = {fixed->totalPaid, fixed->totalInterest};
+  prepayment_->setLastPaymentAfter(static_cast<int>(fixed->rows.size()) - 1);
+  showRows();
   chart_->showYears(yearlyRows(*schedule_));
   QStringList lines = headingLines();
   inputs_->setText(lines.takeFirst());
   summary_->setText(lines.join('\n'));
   if (loan_.method == Method::AddOn) {
-    summary_->setToolTip(
-        QStringLiteral("実質年率：アドオン方式の利率を、残高に対する年利（月複利）に直したものです。毎回の返済額の現在"
-                       "価値が借入額と等しく"
-                       "なる利率で、貸金業者や販売店はこの表示が求められています。"));
+    summary_->setToolTip(QStringLiteral(
+        "実質年率：アドオン方式の利率を、残高に対する年利（月複利）に直したものです。毎回の返済額の現在価"
+        "値が借入額と等しくなる利率で、貸金業者や販売店はこの表示が求められています。"));
   }
+  std::int64_t unpaid = 0;
+  for (const ScheduleRow& row : schedule_->rows) unpaid = std::max(unpaid, row.unpaidInterest);
+  unpaidWarning_->setText(
+      QStringLiteral("金利上昇により未払利息が発生し、最終回に一括で支払います（最大 %1）。").arg(yen(unpaid)));
+  unpaidWarning_->setVisible(unpaid > 0);
+  updateTools();
+}
+
+void ScheduleWindow::showRows() {
+  model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
+  int width = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    table_->horizontalHeader()->resizeSection(column, columnWidths_[static_cast<std::size_t>(column)]);
+    width += columnWidths_[static_cast<std::size_t>(column)];
+  }
+  table_->setMinimumWidth(width);  // every column in view, 未払利息 too when it shows
+}
+
+void ScheduleWindow::updateTools() {
+  if (!loan_.allowsPrepayment()) {
+    QString why = loan_.method == Method::AddOn
+                      ? QStringLiteral("アドオン方式では、利息が借入時に決まるため計算しません。")
+                      : QStringLiteral("賞与返済分のある借入では計算しません。");
+    prepayment_->setAvailable(false, why);
+    rates_->setAvailable(false, why);
+    toolsNote_->hide();
+    return;
+  }
+  prepayment_->setAvailable(!ratesApplied_, QStringLiteral("金利の変化を取り消すと使えます。"));
+  rates_->setAvailable(!prepaymentMade_, QStringLiteral("繰上返済を取り消すと使えます。"));
+  toolsNote_->setText(
+      ratesApplied_ ? QStringLiteral("金利の変化を計算中のため、繰上返済は使えません（取消で戻ります）。")
+      : prepaymentMade_ ? QStringLiteral("繰上返済を計算中のため、金利の変化は使えません（取消で戻ります）。")
+                        : QString{});
+  toolsNote_->setVisible(ratesApplied_ || prepaymentMade_);
+}
+
+std::optional<Schedule> ScheduleWindow::variableSchedule() const {
+  std::vector<std::string> texts;
+  for (const auto& change : ratesApplied_->changes) texts.push_back(change.rate.toStdString());
+  std::vector<RateChange> changes;
+  for (std::size_t i = 0; i < texts.size(); ++i) changes.push_back({ratesApplied_->changes[i].fromPayment, texts[i]});
+  return loan_.variableSchedule(rounding_, changes, ratesApplied_->fiveYearRule);
+}
+
+QString ScheduleWindow::resultOfRateChanges(const Schedule& fixed) const {
+  const Schedule& s = *schedule_;
+  std::int64_t more = s.totalPaid - fixed.totalPaid;
+  QStringList lines{more >= 0 ? QStringLiteral("固定金利のままより %1 多く返済します。").arg(yen(more))
+                              : QStringLiteral("固定金利のままより %1 少なく返済します。").arg(yen(-more))};
+  if (s.unpaidInterestSettled > 0) {
+    lines << QStringLiteral("最終回に支払う未払利息 %1").arg(yen(s.unpaidInterestSettled));
+  }
+  return lines.join('\n');
+}
+
+void ScheduleWindow::applyRateChanges() {
+  std::optional<RateChangePanel::Request> asked = rates_->request();
+  auto refuse = [this](const QString& reason) {
+    effects_.beep();
+    rates_->showRefusal(reason);
+  };
+  if (!asked) return refuse(QStringLiteral("年利を入力して下さい。"));
+  if (asked->changes.empty()) return refuse(QStringLiteral("金利が変わる回と年利を入力して下さい。"));
+  std::optional<RateChangePanel::Request> before = ratesApplied_;
+  ratesApplied_ = asked;
+  if (!variableSchedule()) {
+    ratesApplied_ = before;
+    return refuse(QStringLiteral("同じ回に二つの年利があるか、年利が100％を超えています。"));
+  }
+  recompute();
+}
+
+void ScheduleWindow::cancelRateChanges() {
+  ratesApplied_.reset();
+  rates_->showResult({});
+  recompute();
 }
 
 QStringList ScheduleWindow::headingLines() const {
@@ -229,6 +330,16 @@ QStringList ScheduleWindow::headingLines() const {
   }
   QString totals = QStringLiteral("返済総額（予定表の合計） %1　うち利息 %2")
                        .arg(yen(schedule_->totalPaid), yen(schedule_->totalInterest));
+  if (ratesApplied_) {
+    QStringList changes;
+    for (const auto& change : ratesApplied_->changes) {
+      changes << QStringLiteral("%1回目から %2％").arg(change.fromPayment).arg(change.rate);
+    }
+    totals +=
+        QStringLiteral("（固定金利のまま %1、うち利息 %2）").arg(yen(fixedTotals_.first), yen(fixedTotals_.second));
+    QString rules = ratesApplied_->fiveYearRule ? QStringLiteral("（5年ルール・125%ルール適用）") : QString{};
+    return {inputs, payments, totals, QStringLiteral("金利の変化：") + changes.join(QStringLiteral("、")) + rules};
+  }
   if (loan_.method == Method::AddOn) {
     if (auto apr = addOnAnnualPercentageRate(loan_.amount, loan_.bonusShare, loan_.term, loan_.rate)) {
       totals += QStringLiteral("　実質年率 %1％").arg(*apr, 0, 'f', 2);
@@ -265,6 +376,7 @@ void ScheduleWindow::applyPrepayment() {
     prepayment_->showRefusal(reason);
   };
   if (!asked) return refuse(QStringLiteral("繰上返済の金額を入力して下さい。"));
+  if (ratesApplied_) return refuse(QStringLiteral("金利の変化を取り消してから計算して下さい。"));
   std::optional<Schedule> after = loan_.schedule(rounding_, asked);
   if (!after) {
     std::optional<Schedule> without = loan_.schedule(rounding_);

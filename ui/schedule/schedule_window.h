@@ -6,14 +6,17 @@
 #include "schedule/schedule.h"
 #include "ui/platform.h"
 #include "ui/schedule/loan_snapshot.h"
+#include "ui/schedule/rate_change_panel.h"
 
 class QLabel;
 class QRadioButton;
 class QTableView;
+class QTabWidget;
 
 namespace nomorika::ui {
 
 class PrepaymentPanel;
+class RateChangePanel;
 class ScheduleChart;
 class ScheduleTableModel;
 
@@ -29,6 +32,7 @@ class ScheduleWindow : public QMainWindow {
   ScheduleTableModel* model() const { return model_; }
   ScheduleChart* chart() const { return chart_; }
   PrepaymentPanel* prepaymentPanel() const { return prepayment_; }
+  RateChangePanel* rateChangePanel() const { return rates_; }
 
   void setRounding(Rounding rounding);
   void setYearly(bool yearly);
@@ -42,8 +46,14 @@ class ScheduleWindow : public QMainWindow {
  private:
   void buildControls();
   void recompute();
+  void showRows();
+  void updateTools();
   void applyPrepayment();
   void cancelPrepayment();
+  void applyRateChanges();
+  void cancelRateChanges();
+  std::optional<Schedule> variableSchedule() const;
+  QString resultOfRateChanges(const Schedule& fixed) const;
   QStringList headingLines() const;
   QString resultOfPrepayment() const;
 
@@ -52,16 +62,25 @@ class ScheduleWindow : public QMainWindow {
   Rounding rounding_ = Rounding::HalfUp;
   bool yearly_ = false;
   std::optional<Prepayment> prepaymentMade_;
+  std::optional<RateChangePanel::Request> ratesApplied_;
+  std::pair<std::int64_t, std::int64_t> fixedTotals_{};  // paid and interest at the starting rate
   std::optional<Schedule> schedule_;
 
   QLabel* inputs_ = nullptr;
   QLabel* summary_ = nullptr;
   QRadioButton* halfUp_ = nullptr;
+  QRadioButton* down_ = nullptr;
   QRadioButton* monthly_ = nullptr;
+  QRadioButton* yearlyButton_ = nullptr;
   QTableView* table_ = nullptr;
   ScheduleTableModel* model_ = nullptr;
   ScheduleChart* chart_ = nullptr;
   PrepaymentPanel* prepayment_ = nullptr;
+  RateChangePanel* rates_ = nullptr;
+  QTabWidget* tools_ = nullptr;
+  QLabel* toolsNote_ = nullptr;
+  QLabel* unpaidWarning_ = nullptr;
+  std::vector<int> columnWidths_;
 };
 
 }  // namespace nomorika::ui

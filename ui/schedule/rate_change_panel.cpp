@@ -1,0 +1,171 @@
+#include "ui/schedule/rate_change_panel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "money/reading.h"
+#include "ui/entry_field.h"
+#include "ui/style.h"
+
+namespace nomorika::ui {
+namespace {
+
+QPushButton* button(const char* name, const QString& caption) {
+  auto* made = new QPushButton{caption};
+  made->setObjectName(QString::fromUtf8(name));
+  return made;
+}
+
+// The per-cent text of a rate count, without trailing zeros: 3375000 → "3.375".
+QString perCent(std::int64_t count) {
+  constexpr std::int64_t perCentScale = Rate::scale / 100;
+  QString text = QString::number(count / perCentScale);
+  if (std::int64_t fraction = count % perCentScale) {
+    QString digits = QString::number(fraction).rightJustified(6, '0');
+    while (digits.endsWith('0')) digits.chop(1);
+    text += '.' + digits;
+  }
+  return text;
+}
+
+}  // namespace
+
+RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> beep, QWidget* parent)
+    : QGroupBox{QStringLiteral("金利の変化"), parent},
+      beep_{std::move(beep)},
+      rows_{new QVBoxLayout},
+      result_{new QLabel},
+      refusal_{new QLabel} {
+  setObjectName(QStringLiteral("RateChanges"));
+  auto* layout = new QVBoxLayout{this};
+  auto* quick = new QHBoxLayout;
+  for (int points : {1, 2, 3}) {
+    auto* choice = button("", QStringLiteral("1年後から +%1％").arg(points));
+    choice->setObjectName(QStringLiteral("RiseBy%1").arg(points));
+    choice->setToolTip(QStringLiteral("13回目から、年利を今より %1％ 高くして計算します。").arg(points));
+    connect(choice, &QPushButton::clicked, this, [this, points] {
+      if (chooseRiseAfterOneYear(points) && onCalculate) onCalculate();
+    });
+    quick->addWidget(choice);
+  }
+  layout->addLayout(quick);
+  layout->addLayout(rows_);
+  auto* add = button("RateChangeAdd", QStringLiteral("行を追加"));
+  connect(add, &QPushButton::clicked, this, [this] { addRow(std::min(months_, 13), startingRate_); });
+  if (offersFiveYearRule) {
+    fiveYearRule_ = new QCheckBox{QStringLiteral("5年ルール・125%ルールを適用")};
+    fiveYearRule_->setObjectName(QStringLiteral("FiveYearRule"));
+    fiveYearRule_->setChecked(true);
+    fiveYearRule_->setToolTip(
+        QStringLiteral("5年ルール：金利が変わっても、毎月の返済額は5年ごと（61回目、121回目…）にしか見直しません。\n"
+                       "125%ルール：見直し後の返済額は、それまでの1.25倍までです。\n"
+                       "返済額で払いきれない利息は未払利息となり、最終回に一括で支払います。\n"
+                       "これらのルールのない金融機関では外して下さい。"));
+    layout->addWidget(fiveYearRule_);
+  }
+  auto* calculate = button("RateChangeCalculate", QStringLiteral("計算"));
+  connect(calculate, &QPushButton::clicked, this, [this] {
+    if (onCalculate) onCalculate();
+  });
+  auto* cancel = button("RateChangeCancel", QStringLiteral("取消"));
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    if (onCancel) onCancel();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(add);
+  buttons->addStretch();
+  buttons->addWidget(calculate);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  result_->setObjectName(QStringLiteral("RateChangeResult"));
+  result_->setWordWrap(true);
+  refusal_->setObjectName(QStringLiteral("RateChangeRefusal"));
+  refusal_->setWordWrap(true);
+  setTextColour(refusal_, qRgb(0xb0, 0, 0));
+  layout->addWidget(result_);
+  layout->addWidget(refusal_);
+  layout->addStretch();
+}
+
+void RateChangePanel::setLoan(int months, const QString& startingRate) {
+  months_ = months;
+  startingRate_ = startingRate;
+  for (auto* from : findChildren<QSpinBox*>(QStringLiteral("RateChangeFrom"))) from->setRange(2, std::max(2, months));
+}
+
+void RateChangePanel::setAvailable(bool available, const QString& whyNot) {
+  setEnabled(available);
+  setToolTip(available ? QString{} : whyNot);
+}
+
+void RateChangePanel::addRow(int fromPayment, const QString& rate) {
+  auto* row = new QWidget;
+  row->setObjectName(QStringLiteral("RateChangeRow"));
+  auto* from = new QSpinBox;
+  from->setObjectName(QStringLiteral("RateChangeFrom"));
+  from->setAccessibleName(QStringLiteral("何回目から"));
+  from->setRange(2, std::max(2, months_));
+  from->setValue(fromPayment);
+  auto* field = new EntryField{EntryField::Kind::Rate, beep_};
+  field->setObjectName(QStringLiteral("RateChangeRate"));
+  field->setAccessibleName(QStringLiteral("年利（％）"));
+  field->setFont(interfaceFont(11));
+  field->setText(rate);
+  auto* remove = button("RateChangeRemove", QStringLiteral("削除"));
+  remove->setAccessibleName(QStringLiteral("この行を削除"));
+  connect(remove, &QPushButton::clicked, row, [row] {
+    row->setProperty("removed", true);  // gone from the request at once, from memory when the click is over
+    row->hide();
+    row->deleteLater();
+  });
+  auto* line = new QHBoxLayout{row};
+  line->setContentsMargins({});
+  line->addWidget(new QLabel{QStringLiteral("何回目から")});
+  line->addWidget(from);
+  line->addWidget(new QLabel{QStringLiteral("年利（％）")});
+  line->addWidget(field, 1);
+  line->addWidget(remove);
+  rows_->addWidget(row);
+}
+
+void RateChangePanel::clearRows() {
+  for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) delete row;
+}
+
+std::optional<RateChangePanel::Request> RateChangePanel::request() const {
+  Request asked{{}, fiveYearRule_ && fiveYearRule_->isChecked()};
+  for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) {
+    if (row->property("removed").toBool()) continue;
+    QString rate = row->findChild<EntryField*>()->text();
+    if (rate.isEmpty()) return std::nullopt;
+    asked.changes.push_back({row->findChild<QSpinBox*>()->value(), rate});
+  }
+  return asked;
+}
+
+bool RateChangePanel::chooseRiseAfterOneYear(int points) {
+  Rate starting = rateFraction(startingRate_.toStdString());
+  std::int64_t risen = starting.count() + std::int64_t{points} * (Rate::scale / 100);
+  if (!starting.isValid() || risen > Rate::scale || months_ < 13) {
+    beep_();
+    showRefusal(
+        QStringLiteral("1年後に %1％ 上げると、年利が100％を超えるか、返済が1年以内に終わります。").arg(points));
+    return false;
+  }
+  clearRows();
+  addRow(13, perCent(risen));
+  return true;
+}
+
+void RateChangePanel::showResult(const QString& text) {
+  result_->setText(text);
+  refusal_->clear();
+}
+
+void RateChangePanel::showRefusal(const QString& reason) { refusal_->setText(reason); }
+
+}  // namespace nomorika::ui
