@@ -234,6 +234,13 @@ def editing_shortcuts_act(user):
     user.key("ctrl+v")
     wait_for("a beep for pasting a rate into an amount", lambda: user.bells() == bells + 1)
     user.expect("the amount after a refused paste", amount, "1,234")
+    # The middle button pastes the selection by the same rule: the rate, selected, is refused too.
+    user.click(user.field("アドオン", "利率"))
+    user.key("ctrl+a")
+    x, y, width, height = user.field("アドオン", "借入額").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "2"], check=True)
+    wait_for("a beep for a middle-button paste of a rate", lambda: user.bells() == bells + 2)
+    user.expect("the amount after a refused middle-button paste", amount, "1,234")
 
 
 def keyboard_shortcuts_press_the_buttons(user):
@@ -263,7 +270,7 @@ def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     user.click(user.button(window, "1年後から +3％"))
     warning = "金利上昇により未払利息が発生し、最終回に一括で支払います"
     wait_for("the unpaid-interest warning", lambda: pyatspi.findDescendant(
-        window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and acc.name.startswith(warning)))
+        window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and acc.name == warning))
     user.key("ctrl+w")
     wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 

@@ -230,8 +230,8 @@ void ScheduleWindow::recompute() {
   }
   std::int64_t unpaid = 0;
   for (const ScheduleRow& row : schedule_->rows) unpaid = std::max(unpaid, row.unpaidInterest);
-  unpaidWarning_->setText(
-      QStringLiteral("金利上昇により未払利息が発生し、最終回に一括で支払います（最大 %1）。").arg(yen(unpaid)));
+  unpaidWarning_->setText(QStringLiteral("金利上昇により未払利息が発生し、最終回に一括で支払います"));
+  unpaidWarning_->setToolTip(QStringLiteral("未払利息は最も多いときで %1 になります。").arg(yen(unpaid)));
   unpaidWarning_->setVisible(unpaid > 0);
   updateTools();
 }
