@@ -14,7 +14,7 @@
 #include "ui/calculator_page.h"
 #include "ui/etched_line.h"
 #include "ui/geometry.h"
-#include "ui/schedule/schedule_window.h"
+#include "ui/schedule/loan_snapshot.h"
 #include "ui/style.h"
 
 namespace nomorika::ui {
@@ -133,9 +133,10 @@ void MainWindow::openSchedule() {
     effects_.beep();
     return;
   }
-  auto* window = new ScheduleWindow{*loan, effects_, this};
-  window->show();
-  window->activateWindow();
+  if (QWidget* window = effects_.openSchedule(*loan, effects_, this)) {
+    window->show();
+    window->activateWindow();
+  }
 }
 
 void MainWindow::openAbout() {

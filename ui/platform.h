@@ -4,10 +4,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QUrl>
 #include <functional>
+
+#include "ui/schedule/schedule_window_module.h"
+
+class QPrinter;
 
 namespace nomorika::ui {
 
@@ -21,14 +23,14 @@ struct PlatformEffects {
       chooseSavePath = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
       };
-  // Sets up the printer in the print dialogue; false when the user cancels.
-  std::function<bool(QPrinter&, QWidget*)> choosePrinter = [](QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog{&printer, parent};
-    return dialog.exec() == QDialog::Accepted;
-  };
+  // Sets up the printer; false when the user cancels. Unset: the print dialogue.
+  std::function<bool(QPrinter&, QWidget*)> choosePrinter;
   std::function<void(QWidget*, const QString& message)> warn = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QStringLiteral("返済予定表"), message);
   };
+  // Opens the 返済予定表 window, owned by `owner`; nothing when it cannot.
+  std::function<QWidget*(const LoanSnapshot&, const PlatformEffects&, QWidget* owner)> openSchedule =
+      openScheduleWindowFromModule;
 };
 
 }  // namespace nomorika::ui

@@ -8,6 +8,7 @@
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
 #include "ui/result_figure.h"
+#include "ui/schedule/schedule_window.h"
 
 namespace nomorika::test {
 
@@ -42,11 +43,22 @@ struct Fixture {
   int quits = 0;
   QList<QUrl> opened;
   bool browserAnswers = true;
-  ui::MainWindow window{ui::PlatformEffects{[this] { ++beeps; }, [this] { ++quits; },
-                                            [this](const QUrl& url) {
-                                              opened << url;
-                                              return browserAnswers;
-                                            }}};
+  ui::MainWindow window{effects()};
+
+  ui::PlatformEffects effects() {
+    ui::PlatformEffects counted;
+    counted.beep = [this] { ++beeps; };
+    counted.quit = [this] { ++quits; };
+    counted.openUrl = [this](const QUrl& url) {
+      opened << url;
+      return browserAnswers;
+    };
+    // The window itself, linked in, rather than the library the program loads.
+    counted.openSchedule = [](const ui::LoanSnapshot& loan, const ui::PlatformEffects& effects, QWidget* owner) {
+      return new ui::ScheduleWindow{loan, effects, owner};
+    };
+    return counted;
+  }
 
   // Finds a control by name, on whichever page: every page is built first.
   template <typename T>

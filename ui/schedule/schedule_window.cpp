@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -34,6 +36,11 @@ QString yearsAndMonths(int months) {
   if (months < 12) return QStringLiteral("%1か月").arg(months);
   if (months % 12 == 0) return QStringLiteral("%1年").arg(months / 12);
   return QStringLiteral("%1年%2か月").arg(months / 12).arg(months % 12);
+}
+
+bool choosePrinterInDialogue(QPrinter& printer, QWidget* parent) {
+  QPrintDialog dialog{&printer, parent};
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QRadioButton* choice(const char* name, const char* caption, QButtonGroup* group) {
@@ -439,9 +446,17 @@ bool ScheduleWindow::savePdf() {
 bool ScheduleWindow::print() {
   QPrinter printer{QPrinter::HighResolution};
   printer.setDocName(windowTitle());
-  if (!effects_.choosePrinter(printer, this)) return false;
+  if (effects_.choosePrinter ? !effects_.choosePrinter(printer, this) : !choosePrinterInDialogue(printer, this)) {
+    return false;
+  }
   printSchedule(printer, windowTitle(), headingLines(), *model_);
   return true;
 }
 
 }  // namespace nomorika::ui
+
+extern "C" Q_DECL_EXPORT QWidget* nomorika_open_schedule_window(const nomorika::ui::LoanSnapshot& loan,
+                                                                const nomorika::ui::PlatformEffects& effects,
+                                                                QWidget* owner) {
+  return new nomorika::ui::ScheduleWindow{loan, effects, owner};
+}
