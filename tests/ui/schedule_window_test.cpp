@@ -369,10 +369,10 @@ class ScheduleWindowTest : public QObject {
     ScheduleFixture f{mortgage};
     QTest::mouseClick(f.find<QPushButton>("RiseBy1"), Qt::LeftButton);
     QVERIFY(!f.window.prepaymentPanel()->isEnabled());
-    QVERIFY(f.find<QLabel>("ScheduleToolsNote")->isVisibleTo(&f.window));
+    QVERIFY(f.find<QLabel>("ScheduleToolsNote")->text().contains("繰上返済は使えません"));
     QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
     QVERIFY(f.window.prepaymentPanel()->isEnabled());
-    QVERIFY(!f.find<QLabel>("ScheduleToolsNote")->isVisibleTo(&f.window));
+    QCOMPARE(f.find<QLabel>("ScheduleToolsNote")->text(), "");
     f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
     QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "1000000");
     QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);

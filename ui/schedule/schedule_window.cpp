@@ -162,8 +162,8 @@ void ScheduleWindow::buildControls() {
   tools_->addTab(rates_, QStringLiteral("金利の変化"));
   toolsNote_ = new QLabel;
   toolsNote_->setObjectName(QStringLiteral("ScheduleToolsNote"));
-  toolsNote_->setWordWrap(true);
   toolsNote_->setFont(interfaceFont(9));
+  toolsNote_->setMinimumHeight(toolsNote_->fontMetrics().height());  // there, empty or not: nothing moves
 
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout{side};
@@ -260,7 +260,6 @@ void ScheduleWindow::updateTools() {
                       : QStringLiteral("賞与返済分のある借入では計算しません。");
     prepayment_->setAvailable(false, why);
     rates_->setAvailable(false, why);
-    toolsNote_->hide();
     return;
   }
   prepayment_->setAvailable(!ratesApplied_, QStringLiteral("金利の変化を取り消すと使えます。"));
@@ -269,7 +268,6 @@ void ScheduleWindow::updateTools() {
       ratesApplied_ ? QStringLiteral("金利の変化を計算中のため、繰上返済は使えません（取消で戻ります）。")
       : prepaymentMade_ ? QStringLiteral("繰上返済を計算中のため、金利の変化は使えません（取消で戻ります）。")
                         : QString{});
-  toolsNote_->setVisible(ratesApplied_ || prepaymentMade_);
 }
 
 std::optional<Schedule> ScheduleWindow::variableSchedule() const {
