@@ -5,7 +5,6 @@
 #include "money/reading.h"
 
 namespace nomorika {
-namespace {
 
 std::string withGrouping(std::string_view digits) {
   std::string out;
@@ -16,6 +15,8 @@ std::string withGrouping(std::string_view digits) {
   }
   return out;
 }
+
+namespace {
 
 // Digits without leading zeros through the pattern; no digits left: empty.
 std::string renderDigits(std::string_view digits, Pattern pattern) {

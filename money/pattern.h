@@ -19,6 +19,10 @@ inline constexpr Pattern resultPattern{"###,###,###,###"};
 inline constexpr Pattern amountFieldPattern{"#,###,###,###"};
 inline constexpr Pattern termFieldPattern{"##"};
 
+// Digits with a comma between each group of three from the right: "1234" →
+// "1,234"; the digits are taken as they are, leading zeros included.
+std::string withGrouping(std::string_view digits);
+
 // The value rounded to whole yen, a half away from zero, and written through
 // the pattern; every digit is shown, even beyond the pattern's places. The
 // invalid value renders as the empty text.

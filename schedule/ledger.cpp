@@ -22,16 +22,16 @@ std::int64_t interestOf(Rows::const_iterator first, Rows::const_iterator last) {
                          [](std::int64_t sum, const ScheduleRow& row) { return sum + row.interest; });
 }
 
-Schedule withTotals(Rows rows) {
-  Schedule schedule{std::move(rows), 0, 0, 0, 0, 0};
+}  // namespace
+
+Schedule withTotals(Rows rows, std::int64_t unpaidInterestSettled) {
+  Schedule schedule{std::move(rows), 0, 0, 0, 0, 0, unpaidInterestSettled};
   for (const ScheduleRow& row : schedule.rows) {
     schedule.totalPaid += row.payment;
     schedule.totalInterest += row.interest;
   }
   return schedule;
 }
-
-}  // namespace
 
 std::optional<Loan> readLoan(std::string_view amount, std::string_view bonusShare, std::string_view term,
                              std::string_view rate) {

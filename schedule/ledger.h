@@ -54,6 +54,9 @@ void appendAddOn(Rows& rows, std::int64_t principal, std::int64_t payment, int p
 // Room for every month and a prepayment's row.
 Rows rowsFor(const Loan& loan);
 
+// The rows with their totals: every payment and every interest part added up.
+Schedule withTotals(Rows rows, std::int64_t unpaidInterestSettled = 0);
+
 // The months' rows of a monthly ledger and a bonus ledger paid every sixth
 // month, with the schedule's totals.
 Schedule combine(Rows monthly, const Rows& bonus, std::int64_t bonusShare);

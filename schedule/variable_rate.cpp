@@ -28,15 +28,6 @@ std::optional<std::vector<Rate>> ratesByPayment(Rate starting, std::span<const R
   return rates;
 }
 
-Schedule withTotals(std::vector<ScheduleRow> rows, std::int64_t unpaidInterestSettled) {
-  Schedule schedule{std::move(rows), 0, 0, 0, 0, 0, unpaidInterestSettled};
-  for (const ScheduleRow& row : schedule.rows) {
-    schedule.totalPaid += row.payment;
-    schedule.totalInterest += row.interest;
-  }
-  return schedule;
-}
-
 constexpr int reviewInterval = 60;  // the five-year rule's months between reviews
 
 }  // namespace
@@ -95,7 +86,7 @@ std::optional<Schedule> scheduleEqualInstallmentVariable(std::string_view amount
     balance -= *payment - paidInterest;
     rows.push_back({k, *payment, *payment - paidInterest, paidInterest, balance, false, false, unpaid});
   }
-  return withTotals(std::move(rows), settled);
+  return detail::withTotals(std::move(rows), settled);
 }
 
 std::optional<Schedule> scheduleEqualPrincipalVariable(std::string_view amount, std::string_view term,
@@ -113,7 +104,7 @@ std::optional<Schedule> scheduleEqualPrincipalVariable(std::string_view amount, 
     row.payment = row.principal + row.interest;
     owed = row.balance;
   }
-  return withTotals(std::move(fixed->rows), 0);
+  return detail::withTotals(std::move(fixed->rows));
 }
 
 }  // namespace nomorika

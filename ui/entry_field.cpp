@@ -46,15 +46,6 @@ bool isDigitsAndCommas(const QString& text) {
 
 QString digitsOf(QString text) { return text.remove(','); }
 
-QString groupedByThrees(const QString& digits) {
-  QString grouped;
-  for (qsizetype i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 // QLineEdit's own space between the frame's contents and the text, and the caret.
 constexpr int lineEditMargin = 2, caretWidth = 1;
 
@@ -242,7 +233,7 @@ bool EntryField::holdsWithinLimit(const QString& text) const {
 bool EntryField::isPastable(const QString& piece) const {
   if (kind_ == Kind::Rate) return holdsWithinLimit(piece);
   QString digits = digitsOf(piece);
-  bool commasWhereGroupingPutsThem = kind_ == Kind::Amount && piece == groupedByThrees(digits);
+  bool commasWhereGroupingPutsThem = kind_ == Kind::Amount && piece.toStdString() == withGrouping(digits.toStdString());
   return isDigitsAndCommas(piece) && (piece == digits || commasWhereGroupingPutsThem);
 }
 

@@ -17,6 +17,7 @@ inline constexpr QRgb paleYellow = qRgb(255, 255, 192);
 inline constexpr QRgb red = qRgb(255, 0, 0);
 inline constexpr QRgb blue = qRgb(0, 0, 255);
 inline constexpr QRgb white = qRgb(255, 255, 255);
+inline constexpr QRgb warningRed = qRgb(0xb0, 0, 0);  // a refusal's reason, a warning line
 
 // The interface font, "ＭＳ Ｐゴシック", with metric-alike Gothics after it for
 // systems that lack it.

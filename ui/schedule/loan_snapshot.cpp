@@ -1,5 +1,9 @@
 #include "ui/schedule/loan_snapshot.h"
 
+#include <string>
+
+#include "money/pattern.h"
+
 namespace nomorika::ui {
 
 QString LoanSnapshot::methodName() const {
@@ -35,9 +39,9 @@ std::optional<Schedule> LoanSnapshot::variableSchedule(Rounding rounding, std::s
 }
 
 QString groupedYen(std::int64_t yen) {
-  QString digits = QString::number(yen < 0 ? -static_cast<qulonglong>(yen) : static_cast<qulonglong>(yen));
-  for (qsizetype comma = digits.size() - 3; comma > 0; comma -= 3) digits.insert(comma, ',');
-  return yen < 0 ? '-' + digits : digits;
+  auto magnitude = yen < 0 ? 0 - static_cast<std::uint64_t>(yen) : static_cast<std::uint64_t>(yen);
+  QString grouped = QString::fromStdString(withGrouping(std::to_string(magnitude)));
+  return yen < 0 ? '-' + grouped : grouped;
 }
 
 }  // namespace nomorika::ui

@@ -41,7 +41,7 @@ PrepaymentPanel::PrepaymentPanel(std::function<void()> beep, QWidget* parent)
   result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   refusal_->setObjectName(QStringLiteral("PrepaymentRefusal"));
   refusal_->setWordWrap(true);
-  setTextColour(refusal_, qRgb(0xb0, 0, 0));
+  setTextColour(refusal_, warningRed);
 
   auto* amountRow = new QHBoxLayout;
   amountRow->addWidget(amount_);

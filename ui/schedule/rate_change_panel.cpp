@@ -85,7 +85,7 @@ RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> 
   result_->setWordWrap(true);
   refusal_->setObjectName(QStringLiteral("RateChangeRefusal"));
   refusal_->setWordWrap(true);
-  setTextColour(refusal_, qRgb(0xb0, 0, 0));
+  setTextColour(refusal_, warningRed);
   layout->addWidget(result_);
   layout->addWidget(refusal_);
   layout->addStretch();

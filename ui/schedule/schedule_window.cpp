@@ -184,7 +184,7 @@ void ScheduleWindow::buildControls() {
   root->addWidget(summary_);
   unpaidWarning_ = new QLabel;
   unpaidWarning_->setObjectName(QStringLiteral("UnpaidInterestWarning"));
-  setTextColour(unpaidWarning_, qRgb(0xb0, 0, 0));
+  setTextColour(unpaidWarning_, warningRed);
   unpaidWarning_->hide();
   root->addWidget(unpaidWarning_);
   root->addWidget(note);
@@ -409,33 +409,30 @@ void ScheduleWindow::copySelection() {
 }
 
 bool ScheduleWindow::saveCsv() {
-  QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
-      suggestedFileName(loan_, QStringLiteral("csv")));
-  QString path = effects_.chooseSavePath(this, QStringLiteral("CSV保存"), suggested, QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return false;
-  QSaveFile file{path};
-  if (file.open(QIODevice::WriteOnly) && file.write(csvBytes(*model_)) >= 0 && file.commit()) return true;
-  effects_.warn(
-      this, QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
-  return false;
+  return saveFile(QStringLiteral("csv"), QStringLiteral("CSV保存"),
+                  [this](QSaveFile& file) { return file.write(csvBytes(*model_)) >= 0; });
 }
 
 bool ScheduleWindow::savePdf() {
+  return saveFile(QStringLiteral("pdf"), QStringLiteral("PDF保存"), [this](QSaveFile& file) {
+    QPdfWriter pdf{&file};
+    pdf.setTitle(windowTitle());
+    pdf.setCreator(QStringLiteral("nomorika-loan"));
+    pdf.setResolution(300);
+    printSchedule(pdf, windowTitle(), headingLines(), *model_);
+    return true;
+  });  // the writer has finished the file when it goes
+}
+
+bool ScheduleWindow::saveFile(const QString& extension, const QString& caption,
+                              const std::function<bool(QSaveFile&)>& write) {
   QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
-      suggestedFileName(loan_, QStringLiteral("pdf")));
-  QString path = effects_.chooseSavePath(this, QStringLiteral("PDF保存"), suggested, QStringLiteral("PDF (*.pdf)"));
+      suggestedFileName(loan_, extension));
+  QString filter = QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
+  QString path = effects_.chooseSavePath(this, caption, suggested, filter);
   if (path.isEmpty()) return false;
   QSaveFile file{path};
-  if (file.open(QIODevice::WriteOnly)) {
-    {
-      QPdfWriter pdf{&file};
-      pdf.setTitle(windowTitle());
-      pdf.setCreator(QStringLiteral("nomorika-loan"));
-      pdf.setResolution(300);
-      printSchedule(pdf, windowTitle(), headingLines(), *model_);
-    }  // the writer finishes the file here
-    if (file.commit()) return true;
-  }
+  if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return true;
   effects_.warn(
       this, QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
   return false;

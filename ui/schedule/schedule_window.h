@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 
 #include "schedule/schedule.h"
@@ -9,6 +10,7 @@
 #include "ui/schedule/rate_change_panel.h"
 
 class QLabel;
+class QSaveFile;
 class QRadioButton;
 class QTableView;
 class QTabWidget;
@@ -55,6 +57,9 @@ class ScheduleWindow : public QMainWindow {
   std::optional<Schedule> variableSchedule() const;
   QString resultOfRateChanges(const Schedule& fixed) const;
   QStringList headingLines() const;
+  // Asks where in the save dialogue, then writes through a QSaveFile, so a
+  // failure leaves no half file; false when cancelled or not written.
+  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QSaveFile&)>& write);
   QString resultOfPrepayment() const;
 
   LoanSnapshot loan_;
