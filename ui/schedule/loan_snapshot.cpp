@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "methods/methods.h"
 #include "money/pattern.h"
 
 namespace nomorika::ui {
@@ -16,6 +17,12 @@ QString LoanSnapshot::methodName() const {
       return QStringLiteral("アドオン");
   }
   return {};
+}
+
+bool LoanSnapshot::allowsPrepayment() const {
+  if (method == Method::AddOn) return false;
+  std::optional<LoanInputs> inputs = readLoanInputs(amount, bonusShare, term, rate);
+  return inputs && inputs->bonusShare == Money{};
 }
 
 std::optional<Schedule> LoanSnapshot::schedule(Rounding rounding, std::optional<Prepayment> prepayment) const {

@@ -18,8 +18,9 @@ struct LoanSnapshot {
   std::string amount, bonusShare, term, rate;
 
   QString methodName() const;
-  // Whether the method takes a prepayment for this loan.
-  bool allowsPrepayment() const { return method != Method::AddOn && bonusShare.empty(); }
+  // Whether the method takes a prepayment for this loan: not add-on, no bonus
+  // share (an empty one or one of 0 yen).
+  bool allowsPrepayment() const;
   std::optional<Schedule> schedule(Rounding rounding, std::optional<Prepayment> prepayment = std::nullopt) const;
   // With the rate changing from the given payments on.
   std::optional<Schedule> variableSchedule(Rounding rounding, std::span<const RateChange> changes,

@@ -4,8 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "money/reading.h"
 #include "ui/entry_field.h"
@@ -38,6 +42,7 @@ RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> 
     : QGroupBox{QStringLiteral("金利の変化"), parent},
       beep_{std::move(beep)},
       rows_{new QVBoxLayout},
+      rowsArea_{new QScrollArea},
       result_{new QLabel},
       refusal_{new QLabel} {
   setObjectName(QStringLiteral("RateChanges"));
@@ -53,7 +58,17 @@ RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> 
     quick->addWidget(choice);
   }
   layout->addLayout(quick);
-  layout->addLayout(rows_);
+  auto* rows = new QWidget;
+  rows->setLayout(rows_);
+  rows_->setContentsMargins({});
+  rows_->setAlignment(Qt::AlignTop);
+  rowsArea_->setObjectName(QStringLiteral("RateChangeRows"));
+  rowsArea_->setWidget(rows);
+  rowsArea_->setWidgetResizable(true);
+  rowsArea_->setFrameShape(QFrame::NoFrame);
+  rowsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(rowsArea_);
+  fitRows();
   auto* add = button("RateChangeAdd", QStringLiteral("行を追加"));
   connect(add, &QPushButton::clicked, this, [this] { addRow(std::min(months_, 13), startingRate_); });
   if (offersFiveYearRule) {
@@ -117,10 +132,11 @@ void RateChangePanel::addRow(int fromPayment, const QString& rate) {
   field->setText(rate);
   auto* remove = button("RateChangeRemove", QStringLiteral("削除"));
   remove->setAccessibleName(QStringLiteral("この行を削除"));
-  connect(remove, &QPushButton::clicked, row, [row] {
+  connect(remove, &QPushButton::clicked, row, [this, row] {
     row->setProperty("removed", true);  // gone from the request at once, from memory when the click is over
     row->hide();
     row->deleteLater();
+    fitRows();
   });
   auto* line = new QHBoxLayout{row};
   line->setContentsMargins({});
@@ -130,10 +146,26 @@ void RateChangePanel::addRow(int fromPayment, const QString& rate) {
   line->addWidget(field, 1);
   line->addWidget(remove);
   rows_->addWidget(row);
+  fitRows();
+  rowsArea_->ensureWidgetVisible(row);
 }
 
 void RateChangePanel::clearRows() {
   for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) delete row;
+  fitRows();
+}
+
+void RateChangePanel::fitRows() {
+  constexpr int rowsInView = 4;
+  int shown = 0, rowHeight = 0;
+  for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) {
+    if (row->property("removed").toBool()) continue;
+    ++shown;
+    rowHeight = std::max(rowHeight, row->sizeHint().height());
+  }
+  int inView = std::min(shown, rowsInView);
+  rowsArea_->setFixedHeight(inView * rowHeight + std::max(0, inView - 1) * rows_->spacing());
+  rowsArea_->setVerticalScrollBarPolicy(shown > rowsInView ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 std::optional<RateChangePanel::Request> RateChangePanel::request() const {
@@ -159,6 +191,25 @@ bool RateChangePanel::chooseRiseAfterOneYear(int points) {
   clearRows();
   addRow(13, perCent(risen));
   return true;
+}
+
+QString whyRefused(const RateChangePanel::Request& asked) {
+  const std::vector<RateChangePanel::Change>& changes = asked.changes;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const auto row = static_cast<int>(i) + 1;
+    Rate rate = rateFraction(changes[i].rate.toStdString());
+    if (!rate.isValid()) return QStringLiteral("%1行目の年利「%2」は数として読めません。").arg(row).arg(changes[i].rate);
+    if (rate > Rate::fromCount(Rate::scale)) return QStringLiteral("%1行目の年利が100％を超えています。").arg(row);
+    auto same = std::find_if(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(i),
+                             [&](const RateChangePanel::Change& earlier) { return earlier.fromPayment == changes[i].fromPayment; });
+    if (same != changes.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return QStringLiteral("%1行目と%2行目は、どちらも%3回目からの年利です。")
+          .arg(same - changes.begin() + 1)
+          .arg(row)
+          .arg(changes[i].fromPayment);
+    }
+  }
+  return {};
 }
 
 void RateChangePanel::showResult(const QString& text) {

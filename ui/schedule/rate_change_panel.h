@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace nomorika::ui {
@@ -46,14 +47,22 @@ class RateChangePanel : public QGroupBox {
  private:
   void addRow(int fromPayment, const QString& rate);
   void clearRows();
+  // As tall as the rows, up to a few: more scroll, so the window keeps its size.
+  void fitRows();
 
   std::function<void()> beep_;
   QVBoxLayout* rows_;
+  QScrollArea* rowsArea_;
   QCheckBox* fiveYearRule_ = nullptr;
   QLabel* result_;
   QLabel* refusal_;
   int months_ = 12;
   QString startingRate_;
 };
+
+// Why the changes cannot be computed, naming the row (1 for the first shown);
+// empty when every rate is readable and at most 100 % and no two rows share a
+// payment.
+QString whyRefused(const RateChangePanel::Request& asked);
 
 }  // namespace nomorika::ui

@@ -6,6 +6,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <memory>
 
 #include "ui/style.h"
 
@@ -77,6 +78,8 @@ ScheduleChart::ScheduleChart(QWidget* parent)
   balance_->attachAxis(owed_);
   payment_->attachAxis(years_);
   payment_->attachAxis(monthly_);
+  // The view starts with an empty chart of its own, which setChart does not free.
+  std::unique_ptr<QChart> placeholder{this->chart()};
   setChart(chart);
 }
 

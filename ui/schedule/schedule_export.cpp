@@ -1,11 +1,15 @@
 #include "ui/schedule/schedule_export.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "ui/schedule/loan_snapshot.h"
 #include "ui/schedule/schedule_table_model.h"
@@ -24,6 +28,20 @@ QString csvField(QString text) {
 }
 
 QString digitsOnly(const std::string& text) { return QString::fromStdString(text).remove(','); }
+
+// Why a file could not be written, from what the place is like rather than the
+// system's English message.
+QString whyNotWritten(const QFileInfo& target, QFileDevice::FileError error) {
+  const QFileInfo folder{target.absolutePath()};
+  if (!folder.exists()) return QStringLiteral("保存先のフォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.isDir()) return QStringLiteral("保存先の %1 はフォルダーではありません。").arg(QDir::toNativeSeparators(folder.filePath()));
+  if (target.isDir()) return QStringLiteral("同じ名前のフォルダーがあります。");
+  if (!folder.isWritable() || (target.exists() && !target.isWritable())) {
+    return QStringLiteral("このフォルダーに書き込む権限がありません。");
+  }
+  if (error == QFileDevice::ResourceError) return QStringLiteral("ディスクの空き容量が足りません。");
+  return QStringLiteral("書き込みが途中で失敗しました（ディスクの空き容量が足りないなど）。");
+}
 
 }  // namespace
 
@@ -70,19 +88,45 @@ QString suggestedFileName(const LoanSnapshot& loan, const QString& extension) {
            QString::fromStdString(loan.rate), extension);
 }
 
+QString writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
+  const QFileInfo target{path};
+  const bool replacing = target.isFile();
+  QSaveFile file{path};
+  // A write smaller than the file's buffer reaches the disk only when flushed,
+  // and commit() does not report a failed flush: flush first, and check it.
+  if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit()) return {};
+  QFileDevice::FileError error = file.error();
+  file.cancelWriting();
+  QString message = QStringLiteral("%1 に保存できませんでした。\n%2")
+                        .arg(QDir::toNativeSeparators(target.absoluteFilePath()), whyNotWritten(target, error));
+  if (replacing) message += QStringLiteral("\n元のファイルは変更していません。");
+  return message;
+}
+
 int printSchedule(QPagedPaintDevice& device, const QString& title, const QStringList& heading,
                   const ScheduleTableModel& model) {
   device.setPageLayout(
       QPageLayout{QPageSize{QPageSize::A4}, QPageLayout::Portrait, QMarginsF{15, 15, 15, 15}, QPageLayout::Millimeter});
-  QPainter painter{&device};
+  QPainter painter;
+  if (!painter.begin(&device)) return 0;
   QFont body = interfaceFont(9), bold = interfaceFont(14);
   bold.setBold(true);
   painter.setFont(body);
   const QRect page = painter.viewport();
   const int lineHeight = painter.fontMetrics().height() * 5 / 4;
+  // A heading line wider than the page goes on over as many lines as it needs.
+  std::vector<QRect> headingBoxes;
+  int headingLinesHeight = 0;
+  for (const QString& line : heading) {
+    QRect box = painter.boundingRect(QRect{0, 0, page.width(), page.height()}, Qt::TextWordWrap, line);
+    const int spacing = painter.fontMetrics().lineSpacing();
+    const int lines = std::max(1, (box.height() + spacing - 1) / spacing);
+    headingBoxes.push_back(QRect{0, headingLinesHeight, page.width(), lineHeight * lines});
+    headingLinesHeight += lineHeight * lines;
+  }
   painter.setFont(bold);
   const int titleHeight = painter.fontMetrics().height() * 3 / 2;
-  const int headingHeight = titleHeight + lineHeight * (static_cast<int>(heading.size()) + 1);
+  const int headingHeight = titleHeight + headingLinesHeight + lineHeight;
   const int footHeight = lineHeight * 2;
 
   // Column widths in parts of the page's width: 回 and 年目 narrow, figures wide.
@@ -118,12 +162,11 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
       painter.setFont(bold);
       painter.drawText(QRect{0, 0, page.width(), titleHeight}, Qt::AlignLeft | Qt::AlignVCenter, title);
       painter.setFont(body);
-      y = titleHeight;
-      for (const QString& line : heading) {
-        painter.drawText(QRect{0, y, page.width(), lineHeight}, Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += lineHeight;
+      for (std::size_t i = 0; i < headingBoxes.size(); ++i) {
+        painter.drawText(headingBoxes[i].translated(0, titleHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         heading[static_cast<qsizetype>(i)]);
       }
-      y += lineHeight;
+      y = headingHeight;
     }
     painter.setFont(body);
     drawRow(y, [&](int column) { return headerOf(model, column); });
@@ -137,7 +180,7 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
     painter.drawText(QRect{0, page.height() - lineHeight, page.width(), lineHeight}, Qt::AlignCenter,
                      QStringLiteral("%1 / %2").arg(pageNumber).arg(pages));
   }
-  return pages;
+  return painter.end() ? pages : 0;
 }
 
 }  // namespace nomorika::ui

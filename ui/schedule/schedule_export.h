@@ -4,7 +4,9 @@
 #include <QModelIndexList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace nomorika::ui {
@@ -24,9 +26,15 @@ QString tabSeparated(const ScheduleTableModel& model, const QModelIndexList& sel
 // in characters every file system takes.
 QString suggestedFileName(const LoanSnapshot& loan, const QString& extension);
 
+// Writes the file whole or not at all, through a QSaveFile: a file it replaces
+// stays as it was unless every byte reached the disk. Empty when written, else
+// why not, in the user's words, naming the file.
+QString writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+
 // The schedule on A4 portrait pages, of a printer or a PDF: the title and the heading lines on the
 // first, the table's column names on every one, "1 / 12" at each foot.
-// Returns the number of pages.
+// Heading lines too long for the page are wrapped. Returns the number of
+// pages, 0 when the device could not be painted on.
 int printSchedule(QPagedPaintDevice& device, const QString& title, const QStringList& heading,
                   const ScheduleTableModel& model);
 

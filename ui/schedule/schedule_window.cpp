@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -78,6 +77,9 @@ void ScheduleWindow::buildControls() {
   summary_ = new QLabel;
   summary_->setObjectName(QStringLiteral("ScheduleSummary"));
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Long lines (many rate changes, ten-digit totals) wrap rather than widen the window.
+  inputs_->setWordWrap(true);
+  summary_->setWordWrap(true);
   auto* note = new QLabel{QStringLiteral(
       "予定表は毎回の返済を円単位で計算するため、合計が計算画面の返済総額とわずかに異なることがあります。")};
   note->setObjectName(QStringLiteral("ScheduleNote"));
@@ -146,7 +148,7 @@ void ScheduleWindow::buildControls() {
   if (loan_.method == Method::AddOn) {
     prepayment_->setAvailable(false,
                               QStringLiteral("アドオン方式では、利息が借入時に決まるため繰上返済を計算しません。"));
-  } else if (!loan_.bonusShare.empty()) {
+  } else if (!loan_.allowsPrepayment()) {
     prepayment_->setAvailable(false, QStringLiteral("賞与返済分のある借入では、繰上返済を計算しません。"));
   }
 
@@ -297,11 +299,12 @@ void ScheduleWindow::applyRateChanges() {
   };
   if (!asked) return refuse(QStringLiteral("年利を入力して下さい。"));
   if (asked->changes.empty()) return refuse(QStringLiteral("金利が変わる回と年利を入力して下さい。"));
+  if (QString why = whyRefused(*asked); !why.isEmpty()) return refuse(why);
   std::optional<RateChangePanel::Request> before = ratesApplied_;
   ratesApplied_ = asked;
   if (!variableSchedule()) {
     ratesApplied_ = before;
-    return refuse(QStringLiteral("同じ回に二つの年利があるか、年利が100％を超えています。"));
+    return refuse(QStringLiteral("この金利の変化では返済予定表を計算できません。"));
   }
   recompute();
 }
@@ -409,32 +412,35 @@ void ScheduleWindow::copySelection() {
 }
 
 bool ScheduleWindow::saveCsv() {
+  QByteArray bytes = csvBytes(*model_);
   return saveFile(QStringLiteral("csv"), QStringLiteral("CSV保存"),
-                  [this](QSaveFile& file) { return file.write(csvBytes(*model_)) >= 0; });
+                  [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 bool ScheduleWindow::savePdf() {
-  return saveFile(QStringLiteral("pdf"), QStringLiteral("PDF保存"), [this](QSaveFile& file) {
-    QPdfWriter pdf{&file};
-    pdf.setTitle(windowTitle());
-    pdf.setCreator(QStringLiteral("nomorika-loan"));
-    pdf.setResolution(300);
-    printSchedule(pdf, windowTitle(), headingLines(), *model_);
-    return true;
-  });  // the writer has finished the file when it goes
+  return saveFile(QStringLiteral("pdf"), QStringLiteral("PDF保存"), [this](QIODevice& file) { return writePdf(file); });
+}
+
+bool ScheduleWindow::writePdf(QIODevice& file) const {
+  QPdfWriter pdf{&file};
+  pdf.setTitle(windowTitle());
+  pdf.setCreator(QStringLiteral("nomorika-loan"));
+  pdf.setResolution(300);
+  return printSchedule(pdf, windowTitle(), headingLines(), *model_) > 0;
 }
 
 bool ScheduleWindow::saveFile(const QString& extension, const QString& caption,
-                              const std::function<bool(QSaveFile&)>& write) {
+                              const std::function<bool(QIODevice&)>& write) {
   QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
       suggestedFileName(loan_, extension));
   QString filter = QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
   QString path = effects_.chooseSavePath(this, caption, suggested, filter);
-  if (path.isEmpty()) return false;
-  QSaveFile file{path};
-  if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return true;
-  effects_.warn(
-      this, QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  return !path.isEmpty() && written(writeWholeFile(path, write));
+}
+
+bool ScheduleWindow::written(const QString& failure) {
+  if (failure.isEmpty()) return true;
+  effects_.warn(this, failure);
   return false;
 }
 
@@ -444,8 +450,17 @@ bool ScheduleWindow::print() {
   if (effects_.choosePrinter ? !effects_.choosePrinter(printer, this) : !choosePrinterInDialogue(printer, this)) {
     return false;
   }
-  printSchedule(printer, windowTitle(), headingLines(), *model_);
-  return true;
+  // Printing to a file is saving a PDF: checked the same way, the old file kept
+  // when it fails. A printer's own failure shows only in its state.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    return written(writeWholeFile(printer.outputFileName(), [this](QIODevice& file) { return writePdf(file); }));
+  }
+  if (printSchedule(printer, windowTitle(), headingLines(), *model_) > 0 &&
+      printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted) {
+    return true;
+  }
+  return written(QStringLiteral("プリンター %1 で印刷できませんでした。\nプリンターの電源や接続、設定を確かめて下さい。")
+                     .arg(printer.printerName()));
 }
 
 }  // namespace nomorika::ui

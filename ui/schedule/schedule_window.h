@@ -10,7 +10,7 @@
 #include "ui/schedule/rate_change_panel.h"
 
 class QLabel;
-class QSaveFile;
+class QIODevice;
 class QRadioButton;
 class QTableView;
 class QTabWidget;
@@ -57,9 +57,12 @@ class ScheduleWindow : public QMainWindow {
   std::optional<Schedule> variableSchedule() const;
   QString resultOfRateChanges(const Schedule& fixed) const;
   QStringList headingLines() const;
-  // Asks where in the save dialogue, then writes through a QSaveFile, so a
-  // failure leaves no half file; false when cancelled or not written.
-  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QSaveFile&)>& write);
+  // Asks where in the save dialogue, then writes the file whole or not at all;
+  // false when cancelled or not written.
+  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QIODevice&)>& write);
+  bool writePdf(QIODevice& file) const;
+  // True when there is no failure to tell the user of.
+  bool written(const QString& failure);
   QString resultOfPrepayment() const;
 
   LoanSnapshot loan_;
