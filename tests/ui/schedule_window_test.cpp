@@ -3,16 +3,28 @@
 #include <QBarSet>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <csignal>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
+#include "methods/methods.h"
+#include "tests/ui/live_objects.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_field.h"
@@ -37,6 +49,7 @@ struct ScheduleFixture {
   int beeps = 0;
   QString savePath;  // what the save dialogue answers; empty: cancelled
   QStringList warnings;
+  std::function<void(QPrinter&)> printTo;  // what the print dialogue sets up; unset: cancelled
   ScheduleWindow window;
 
   explicit ScheduleFixture(LoanSnapshot loan) : window{std::move(loan), effects()} {}
@@ -45,7 +58,10 @@ struct ScheduleFixture {
     nomorika::ui::PlatformEffects effects;
     effects.beep = [this] { ++beeps; };
     effects.chooseSavePath = [this](QWidget*, const QString&, const QString&, const QString&) { return savePath; };
-    effects.choosePrinter = [](QPrinter&, QWidget*) { return false; };
+    effects.choosePrinter = [this](QPrinter& printer, QWidget*) {
+      if (printTo) printTo(printer);
+      return bool(printTo);
+    };
     effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
     return effects;
   }
@@ -64,6 +80,47 @@ QByteArray readAll(const QString& path) {
   QFile file{path};
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
 }
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+  QFile file{path};
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// While it lives, no file of this process grows past a few bytes, as on a full
+// disk: a write beyond fails, and the signal that would end the process is
+// ignored.
+class FullDisk {
+ public:
+#ifdef Q_OS_UNIX
+  FullDisk() : previous_{std::signal(SIGXFSZ, SIG_IGN)} {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit full{64, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int);
+#endif
+};
+
+// Each page's text as poppler reads it back, laid out as printed.
+QStringList pdfPages(const QString& path) {
+  QProcess text;
+  text.start("pdftotext", {"-layout", path, "-"});
+  text.waitForFinished();
+  QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();  // after the last page's feed
+  return pages;
+}
+
+QString withoutSpaces(QString text) { return text.remove(QRegularExpression{"\\s"}); }
+
+bool havePoppler() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
 
 }  // namespace
 
@@ -380,6 +437,438 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!f.window.rateChangePanel()->toolTip().isEmpty());
     ScheduleFixture addOn{LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"}};
     QVERIFY(!addOn.window.rateChangePanel()->isEnabled());
+  }
+
+  void aFailedSaveSaysWhyAndKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+    for (const char* format : {"csv", "pdf"}) {
+      QTest::addRow("%s over a file on a full disk", format) << format << "full disk, replacing"
+                                                             << "書き込みが途中で失敗しました";
+      QTest::addRow("%s new on a full disk", format) << format << "full disk, new"
+                                                     << "書き込みが途中で失敗しました";
+      QTest::addRow("%s in a folder that is not there", format) << format << "no folder"
+                                                                << "がありません";
+      QTest::addRow("%s under a file, not a folder", format) << format << "under a file"
+                                                             << "はフォルダーではありません";
+    }
+  }
+
+  // A 35-year yearly view is smaller than a file's buffer: it reaches the disk
+  // only when the file is flushed, so a failed flush must not pass for a save.
+  void aFailedSaveSaysWhyAndKeepsTheOldFile() {
+    QFETCH(QString, format);
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
+    f.find<QRadioButton>("ViewYearly")->click();
+    const QByteArray before = "an earlier schedule\r\n";
+    const bool replacing = place == "full disk, replacing";
+    f.savePath = dir.filePath("schedule." + format);
+    if (replacing) QVERIFY(writeAll(f.savePath, before));
+    if (place == "no folder") f.savePath = dir.filePath("gone/schedule." + format);
+    if (place == "under a file") {
+      QVERIFY(writeAll(dir.filePath("plain"), before));
+      f.savePath = dir.filePath("plain/schedule." + format);
+    }
+    bool saved = false;
+    {
+      std::optional<FullDisk> full;
+      if (place.startsWith("full disk")) full.emplace();
+      saved = format == "csv" ? f.window.saveCsv() : f.window.savePdf();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(f.warnings[0].startsWith(QDir::toNativeSeparators(f.savePath) + " に保存できませんでした。"),
+             qPrintable(f.warnings[0]));
+    QVERIFY2(f.warnings[0].contains(reason), qPrintable(f.warnings[0]));
+    QCOMPARE(f.warnings[0].contains("元のファイルは変更していません"), replacing);
+    if (replacing) {
+      QCOMPARE(readAll(f.savePath), before);
+    } else {
+      QVERIFY(!QFileInfo::exists(f.savePath));
+    }
+    // Nothing half-written is left beside it.
+    QStringList left = QDir{dir.path()}.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), replacing || place == "under a file" ? 1 : 0);
+  }
+
+  void printingToAFileIsSavingAPdf_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("written whole") << false;
+    QTest::newRow("a full disk keeps the old file and says so") << true;
+  }
+
+  void printingToAFileIsSavingAPdf() {
+    QFETCH(bool, fullDisk);
+    if (!havePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.find<QRadioButton>("ViewYearly")->click();
+    const QString path = dir.filePath("printed.pdf");
+    QVERIFY(writeAll(path, "an earlier print"));
+    f.printTo = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+    };
+    bool printed = false;
+    {
+      std::optional<FullDisk> full;
+      if (fullDisk) full.emplace();
+      printed = f.window.print();
+    }
+    QCOMPARE(printed, !fullDisk);
+    QCOMPARE(f.warnings.size(), fullDisk ? 1 : 0);
+    if (fullDisk) {
+      QCOMPARE(readAll(path), "an earlier print");
+      QVERIFY(f.warnings[0].contains("元のファイルは変更していません"));
+      return;
+    }
+    // The view shown: the yearly rows, not the monthly ones.
+    QString text = pdfPages(path).join('\n');
+    QVERIFY2(text.contains("年末残高") && text.contains("349–360"), qPrintable(text));
+    QCOMPARE(text.count(QRegularExpression{"^\\s*\\d+–\\d+\\s", QRegularExpression::MultilineOption}), 30);
+  }
+
+  void aPrinterThatCannotPrintIsReported() {
+    ScheduleFixture f{mortgage};
+    f.printTo = [](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      printer.setPrinterName("nomorika-no-such-printer");
+    };
+    QVERIFY(!f.window.print());
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(f.warnings[0].contains("印刷できませんでした"), qPrintable(f.warnings[0]));
+    f.printTo = nullptr;  // the dialogue cancelled: nothing to report
+    QVERIFY(!f.window.print());
+    QCOMPARE(f.warnings.size(), 1);
+  }
+
+  void everyPdfPageHasItsColumnsRowsAndNumber_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<bool>("yearly");
+    QTest::newRow("one page, yearly") << "35" << true;
+    QTest::newRow("many pages, monthly") << "35" << false;
+    QTest::newRow("a page and a few rows") << "5" << false;
+  }
+
+  // Every payment once, in order, under the column names, on pages numbered
+  // "n / N", the last one not blank.
+  void everyPdfPageHasItsColumnsRowsAndNumber() {
+    QFETCH(QString, term);
+    QFETCH(bool, yearly);
+    if (!havePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{LoanSnapshot{Method::EqualPrincipal, "30,000,000", "", term.toStdString(), "1.5"}};
+    if (yearly) f.find<QRadioButton>("ViewYearly")->click();
+    f.savePath = dir.filePath("schedule.pdf");
+    QVERIFY(f.window.savePdf());
+    QStringList pages = pdfPages(f.savePath);
+    QVERIFY(!pages.isEmpty());
+    const QRegularExpression rowStart{"^\\s*(\\d+)(–\\d+)?\\s+\\d+\\s+[\\d,]+", QRegularExpression::MultilineOption};
+    QList<int> numbers;
+    for (int page = 0; page < pages.size(); ++page) {
+      QVERIFY2(pages[page].contains(QRegularExpression{"回\\s+年目\\s+返済額\\s+元金\\s+利息\\s+(年末)?残高"}),
+               qPrintable(pages[page]));
+      QVERIFY2(
+          pages[page].contains(QRegularExpression{QStringLiteral("\\b%1 ?/ ?%2\\b").arg(page + 1).arg(pages.size())}),
+          qPrintable(pages[page].right(300)));
+      int before = numbers.size();
+      for (auto match = rowStart.globalMatch(pages[page]); match.hasNext();)
+        numbers << match.next().captured(1).toInt();
+      QVERIFY2(numbers.size() > before, qPrintable(QStringLiteral("page %1 has no rows").arg(page + 1)));
+    }
+    QCOMPARE(numbers.size(), f.window.model()->rowCount());
+    for (int i = 0; i < numbers.size(); ++i) QCOMPARE(numbers[i], yearly ? i * 12 + 1 : i + 1);
+  }
+
+  void longHeadingLinesWrapOnThePage_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("six rate changes and the rules") << "30,000,000"
+                                                    << "1.5" << 6;
+    QTest::newRow("ten-digit totals") << "9,999,999,999"
+                                      << "0.001" << 1;
+  }
+
+  void longHeadingLinesWrapOnThePage() {
+    QFETCH(QString, amount);
+    QFETCH(QString, rate);
+    QFETCH(int, changes);
+    if (!havePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, amount.toStdString(), "", "35", rate.toStdString()}};
+    for (int i = 0; i < changes; ++i) {
+      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
+      rows.back()->findChild<QSpinBox*>()->setValue(13 + 60 * i);
+      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(QString::number(3.125 + i, 'f', 3));
+    }
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    f.savePath = dir.filePath("schedule.pdf");
+    QVERIFY(f.window.savePdf());
+    QString first = withoutSpaces(pdfPages(f.savePath).value(0));
+    const Schedule& s = f.window.schedule();
+    QVERIFY2(first.contains("うち利息" + nomorika::ui::groupedYen(s.totalInterest) + "円"), qPrintable(first));
+    QVERIFY2(first.contains("（5年ルール・125%ルール適用）"), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("%1回目から").arg(13 + 60 * (changes - 1))), qPrintable(first));
+  }
+
+  // However many rate changes, the window fits a 1366 × 768 screen: long
+  // heading lines wrap and the rows scroll inside their panel.
+  void theWindowFitsASmallScreenWithManyRateChanges() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "9,999,999,999", "", "35", "0.001"}};
+    f.find<QTabWidget>("ScheduleTools")->setCurrentWidget(f.window.rateChangePanel());
+    f.window.show();
+    auto fits = [&](const char* when) {
+      QApplication::processEvents();
+      QSize needed = f.window.minimumSizeHint();
+      QVERIFY2(needed.width() <= 1366 && needed.height() <= 768,
+               qPrintable(QStringLiteral("%1: %2 × %3").arg(when).arg(needed.width()).arg(needed.height())));
+    };
+    for (int i = 0; i < 12; ++i) {
+      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
+      rows.back()->findChild<QSpinBox*>()->setValue(13 + 12 * i);
+      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(QStringLiteral("%1.125").arg(i + 1));
+    }
+    fits("twelve rows typed");
+    QVERIFY(f.find<QScrollArea>("RateChangeRows")->verticalScrollBar()->maximum() > 0);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    fits("twelve changes computed");
+    QVERIFY(f.find<QLabel>("ScheduleSummary")->text().contains("145回目から 12.125％"));
+  }
+
+  void eachRefusedRateRowSaysWhy_data() {
+    QTest::addColumn<QStringList>("rates");
+    QTest::addColumn<QList<int>>("from");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("three points") << QStringList{"2", "1.2.3"} << QList<int>{13, 25}
+                                  << "2行目の年利「1.2.3」は数として読めません。";
+    QTest::newRow("a point alone") << QStringList{"."} << QList<int>{13} << "1行目の年利「.」は数として読めません。";
+    QTest::newRow("above 100 %") << QStringList{"100.5"} << QList<int>{13} << "1行目の年利が100％を超えています。";
+    QTest::newRow("two rates at one payment")
+        << QStringList{"2", "3", "4"} << QList<int>{13, 25, 13} << "1行目と3行目は、どちらも13回目からの年利です。";
+  }
+
+  void eachRefusedRateRowSaysWhy() {
+    QFETCH(QStringList, rates);
+    QFETCH(QList<int>, from);
+    QFETCH(QString, reason);
+    ScheduleFixture f{mortgage};
+    for (int i = 0; i < rates.size(); ++i) {
+      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
+      rows.back()->findChild<QSpinBox*>()->setValue(from[i]);
+      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(rates[i]);
+    }
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>("RateChangeRefusal")->text(), reason);
+    QCOMPARE(f.window.schedule().totalPaid, mortgage.schedule(Rounding::HalfUp)->totalPaid);
+  }
+
+  void aBonusShareOfNoYenIsNoBonusShare() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "30,000,000", "0", "30", "3"}};
+    QVERIFY(f.window.prepaymentPanel()->isEnabled());
+    QVERIFY(f.window.rateChangePanel()->isEnabled());
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "1000000");
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    QCOMPARE(f.window.model()->rowCount(), 344);
+  }
+
+  // After a 期間短縮型 prepayment the payments keep counting on from it, and
+  // the last year ends with the last payment.
+  void theRowsAfterAPrepaymentAreNumberedOn() {
+    ScheduleFixture f{mortgage};
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "1000000");
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    const std::vector<nomorika::ScheduleRow>& rows = f.window.schedule().rows;
+    QCOMPARE(rows[36].number, 36);
+    QVERIFY(rows[36].prepayment);
+    for (std::size_t i = 37; i < rows.size(); ++i) QCOMPARE(rows[i].number, int(i));
+    QCOMPARE(f.cell(35, ScheduleTableModel::Number), "36");
+    QCOMPARE(f.cell(37, ScheduleTableModel::Number), "37");
+    QCOMPARE(f.cell(343, ScheduleTableModel::Number), "343");
+    QCOMPARE(f.cell(343, ScheduleTableModel::Year), "29");
+    f.find<QRadioButton>("ViewYearly")->click();
+    QCOMPARE(f.window.model()->rowCount(), 29);
+    QCOMPARE(f.cell(28, ScheduleTableModel::Number), "337–343");
+    QCOMPARE(f.cell(28, ScheduleTableModel::Balance), "0");
+  }
+
+  void onlyTheMonthlyViewTintsBonusMonths() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "30,000,000", "10,000,000", "35", "1.5"}};
+    auto tint = [&](int row) {
+      return f.window.model()->index(row, ScheduleTableModel::Payment).data(Qt::BackgroundRole);
+    };
+    QVERIFY(tint(5).isValid());
+    QVERIFY(!tint(4).isValid());
+    f.find<QRadioButton>("ViewYearly")->click();
+    QVERIFY(!tint(0).isValid());
+    QVERIFY(f.window.model()->rows()[0].bonus);
+  }
+
+  void copyTakesOnlyTheCellsSelected() {
+    ScheduleFixture f{mortgage};
+    auto* table = f.find<QTableView>("ScheduleTable");
+    table->setFocus();
+    QRect first = table->visualRect(f.window.model()->index(0, ScheduleTableModel::Payment));
+    QRect third = table->visualRect(f.window.model()->index(2, ScheduleTableModel::Interest));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const nomorika::ScheduleRow& row = f.window.schedule().rows[2];
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("返済額\t元金\t利息\n126481\t\t\n\t\t\n\t\t%1\n").arg(row.interest));
+  }
+
+  void theSummaryPutsEachFigureInItsPlace_data() {
+    QTest::addColumn<QString>("bonus");
+    QTest::newRow("no bonus share") << "";
+    QTest::newRow("with a bonus share") << "10,000,000";
+  }
+
+  void theSummaryPutsEachFigureInItsPlace() {
+    QFETCH(QString, bonus);
+    LoanSnapshot loan{Method::EqualInstallment, "30,000,000", bonus.toStdString(), "35", "1.5"};
+    ScheduleFixture f{loan};
+    const Schedule& s = f.window.schedule();
+    QString summary = f.find<QLabel>("ScheduleSummary")->text();
+    QVERIFY2(
+        summary.contains(QStringLiteral("返済総額（予定表の合計） %1 円　うち利息 %2 円")
+                             .arg(nomorika::ui::groupedYen(s.totalPaid), nomorika::ui::groupedYen(s.totalInterest))),
+        qPrintable(summary));
+    // As the main window shows them, to the yen.
+    nomorika::Outcome shown = nomorika::calcEqualInstallment(loan.amount, loan.bonusShare, loan.term, loan.rate);
+    QVERIFY2(summary.contains(QStringLiteral("毎月返済額 %1 円").arg(QString::fromStdString((*shown)[0]))),
+             qPrintable(summary));
+    QCOMPARE(summary.contains(QStringLiteral("賞与時加算額 %1 円").arg(QString::fromStdString((*shown)[1]))),
+             !bonus.isEmpty());
+    QCOMPARE(summary.contains("賞与時加算額"), !bonus.isEmpty());
+  }
+
+  void aPrepaymentOfTwelvePaymentsShortensByAYear() {
+    ScheduleFixture f{mortgage};
+    const Schedule fixed = f.window.schedule();
+    std::int64_t twelve = 0;
+    for (std::size_t i = 36; i < 48; ++i) twelve += fixed.rows[i].principal;
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), QString::number(twelve));
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.window.schedule().monthsShortened, 12);
+    QVERIFY2(f.find<QLabel>("PrepaymentResult")->text().contains("返済期間 1年 短縮"),
+             qPrintable(f.find<QLabel>("PrepaymentResult")->text()));
+  }
+
+  void theRateChangeResultSaysMoreOrLess_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a rise costs more") << "4"
+                                       << "多く返済します";
+    QTest::newRow("a fall costs less") << "2"
+                                       << "少なく返済します";
+  }
+
+  void theRateChangeResultSaysMoreOrLess() {
+    QFETCH(QString, rate);
+    QFETCH(QString, said);
+    ScheduleFixture f{mortgage};
+    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    f.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->setText(rate);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    std::int64_t difference = f.window.schedule().totalPaid - mortgage.schedule(Rounding::HalfUp)->totalPaid;
+    QString result = f.find<QLabel>("RateChangeResult")->text();
+    QVERIFY2(
+        result.contains(
+            QStringLiteral("固定金利のままより %1 円 %2").arg(nomorika::ui::groupedYen(std::abs(difference)), said)),
+        qPrintable(result));
+  }
+
+  void theUnpaidInterestWarningFollowsEveryChange() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.375"}};
+    for (auto [from, rate] : {std::pair{13, "3"}, std::pair{25, "5.5"}}) {
+      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
+      rows.back()->findChild<QSpinBox*>()->setValue(from);
+      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(rate);
+    }
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    QVERIFY(f.window.schedule().rows[11].unpaidInterest == 0 && f.window.schedule().rows[30].unpaidInterest > 0);
+    QVERIFY(f.find<QLabel>("UnpaidInterestWarning")->isVisibleTo(&f.window));
+  }
+
+  void thePanelsKeepTheirLimits() {
+    ScheduleFixture f{mortgage};
+    QCOMPARE(f.find<QSpinBox>("PrepaymentAfter")->maximum(), 359);                  // one before the last payment
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);  // no rows
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>("RateChangeRefusal")->text(), "金利が変わる回と年利を入力して下さい。");
+    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    auto* row = f.window.findChild<QWidget*>("RateChangeRow");
+    QCOMPARE(row->findChild<QSpinBox*>()->value(), 13);
+    QCOMPARE(row->findChild<nomorika::ui::EntryField*>()->text(), "3");
+
+    ScheduleFixture ministry{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.375"}};
+    QTest::mouseClick(ministry.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    QCOMPARE(ministry.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->text(),
+             "3.375");
+
+    ScheduleFixture oneYear{LoanSnapshot{Method::EqualInstallment, "1,000,000", "", "1", "3"}};
+    QTest::mouseClick(oneYear.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    QCOMPARE(oneYear.beeps, 1);
+    QVERIFY(!oneYear.find<QLabel>("RateChangeRefusal")->text().isEmpty());
+    QVERIFY(oneYear.window.findChildren<QWidget*>("RateChangeRow").isEmpty());
+    QCOMPARE(oneYear.window.model()->columnCount(), 6);
+  }
+
+  // 100,000 yen over a year at 1.5 %: the next principal is 8,286 yen billed
+  // half up and 8,287 rounded down, so 8,286 no longer buys a payment.
+  void aRoundingThatVoidsThePrepaymentClearsIt() {
+    const LoanSnapshot loan{Method::EqualInstallment, "100,000", "", "1", "1.5"};
+    ScheduleFixture f{loan};
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(1);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "8286");
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    QCOMPARE(f.window.model()->rowCount(), 12);  // 11 payments and the prepayment
+    f.find<QRadioButton>("RoundDown")->click();
+    const Schedule down = *loan.schedule(Rounding::Down);
+    QCOMPARE(f.window.model()->rowCount(), 12);
+    QCOMPARE(f.window.schedule().totalPaid, down.totalPaid);
+    QCOMPARE(f.find<QLabel>("PrepaymentResult")->text(), "");
+    QVERIFY(!f.find<QLabel>("PrepaymentRefusal")->text().isEmpty());
+    QVERIFY(!f.window.model()->rows()[1].prepayment);
+    QVERIFY(f.window.rateChangePanel()->isEnabled());
+    QCOMPARE(f.find<QLabel>("ScheduleToolsNote")->text(), "");
+    f.find<QRadioButton>("RoundHalfUp")->click();  // it stays gone
+    QCOMPARE(f.window.schedule().totalPaid, loan.schedule(Rounding::HalfUp)->totalPaid);
+  }
+
+  // Opening and closing a window leaves no object of it behind, even one that
+  // Qt's own caches still point at.
+  void aClosedWindowLeavesNoObjectBehind() {
+    auto openAndClose = [] {
+      auto* window = new ScheduleWindow{mortgage, {}};
+      window->show();
+      QApplication::processEvents();
+      window->close();  // deletes itself
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    };
+    openAndClose();  // the first makes what Qt keeps for any later window
+    nomorika::test::LiveObjects live;
+    openAndClose();
+    QCOMPARE(live.lostRoots(), QStringList{});
   }
 
   void aMissingScheduleLibrarySaysSoAndOpensNothing() {

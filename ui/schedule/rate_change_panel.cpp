@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "money/reading.h"
@@ -156,7 +155,7 @@ void RateChangePanel::clearRows() {
 }
 
 void RateChangePanel::fitRows() {
-  constexpr int rowsInView = 4;
+  constexpr int rowsInView = 3;
   int shown = 0, rowHeight = 0;
   for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) {
     if (row->property("removed").toBool()) continue;
@@ -198,10 +197,12 @@ QString whyRefused(const RateChangePanel::Request& asked) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
     const auto row = static_cast<int>(i) + 1;
     Rate rate = rateFraction(changes[i].rate.toStdString());
-    if (!rate.isValid()) return QStringLiteral("%1行目の年利「%2」は数として読めません。").arg(row).arg(changes[i].rate);
+    if (!rate.isValid())
+      return QStringLiteral("%1行目の年利「%2」は数として読めません。").arg(row).arg(changes[i].rate);
     if (rate > Rate::fromCount(Rate::scale)) return QStringLiteral("%1行目の年利が100％を超えています。").arg(row);
-    auto same = std::find_if(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(i),
-                             [&](const RateChangePanel::Change& earlier) { return earlier.fromPayment == changes[i].fromPayment; });
+    auto same = std::find_if(
+        changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(i),
+        [&](const RateChangePanel::Change& earlier) { return earlier.fromPayment == changes[i].fromPayment; });
     if (same != changes.begin() + static_cast<std::ptrdiff_t>(i)) {
       return QStringLiteral("%1行目と%2行目は、どちらも%3回目からの年利です。")
           .arg(same - changes.begin() + 1)

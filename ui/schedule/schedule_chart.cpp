@@ -36,7 +36,7 @@ ScheduleChart::ScheduleChart(QWidget* parent)
   setObjectName(QStringLiteral("ScheduleChart"));
   setAccessibleName(QStringLiteral("年ごとの元金・利息と年末残高のグラフ"));
   setRenderHint(QPainter::Antialiasing);
-  setMinimumSize(360, 260);
+  setMinimumSize(360, 200);
   principal_->setColor(QColor{0x3b, 0x6e, 0xb5});
   interest_->setColor(QColor{0xe0, 0x8a, 0x2c});
   balance_->setName(QStringLiteral("年末残高"));

@@ -33,8 +33,10 @@ QString digitsOnly(const std::string& text) { return QString::fromStdString(text
 // system's English message.
 QString whyNotWritten(const QFileInfo& target, QFileDevice::FileError error) {
   const QFileInfo folder{target.absolutePath()};
-  if (!folder.exists()) return QStringLiteral("保存先のフォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder.filePath()));
-  if (!folder.isDir()) return QStringLiteral("保存先の %1 はフォルダーではありません。").arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.exists())
+    return QStringLiteral("保存先のフォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.isDir())
+    return QStringLiteral("保存先の %1 はフォルダーではありません。").arg(QDir::toNativeSeparators(folder.filePath()));
   if (target.isDir()) return QStringLiteral("同じ名前のフォルダーがあります。");
   if (!folder.isWritable() || (target.exists() && !target.isWritable())) {
     return QStringLiteral("このフォルダーに書き込む権限がありません。");
@@ -163,8 +165,8 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
       painter.drawText(QRect{0, 0, page.width(), titleHeight}, Qt::AlignLeft | Qt::AlignVCenter, title);
       painter.setFont(body);
       for (std::size_t i = 0; i < headingBoxes.size(); ++i) {
-        painter.drawText(headingBoxes[i].translated(0, titleHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         heading[static_cast<qsizetype>(i)]);
+        painter.drawText(headingBoxes[i].translated(0, titleHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading[static_cast<qsizetype>(i)]);
       }
       y = headingHeight;
     }

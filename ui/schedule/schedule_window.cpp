@@ -455,12 +455,13 @@ bool ScheduleWindow::print() {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     return written(writeWholeFile(printer.outputFileName(), [this](QIODevice& file) { return writePdf(file); }));
   }
-  if (printSchedule(printer, windowTitle(), headingLines(), *model_) > 0 &&
-      printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted) {
+  if (printSchedule(printer, windowTitle(), headingLines(), *model_) > 0 && printer.printerState() != QPrinter::Error &&
+      printer.printerState() != QPrinter::Aborted) {
     return true;
   }
-  return written(QStringLiteral("プリンター %1 で印刷できませんでした。\nプリンターの電源や接続、設定を確かめて下さい。")
-                     .arg(printer.printerName()));
+  return written(
+      QStringLiteral("プリンター %1 で印刷できませんでした。\nプリンターの電源や接続、設定を確かめて下さい。")
+          .arg(printer.printerName()));
 }
 
 }  // namespace nomorika::ui

@@ -30,7 +30,8 @@ QWidget* openScheduleWindowFromModule(const LoanSnapshot& loan, const PlatformEf
   if (why.isEmpty()) {
     why = QStringLiteral("%1 が見つかりません。").arg(QDir::toNativeSeparators(places.back()));
   }
-  effects.warn(owner, QStringLiteral("返済予定表を開けませんでした。\n%1\nプログラムをインストールし直して下さい。").arg(why));
+  effects.warn(owner,
+               QStringLiteral("返済予定表を開けませんでした。\n%1\nプログラムをインストールし直して下さい。").arg(why));
   return nullptr;
 }
 
