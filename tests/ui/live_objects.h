@@ -33,12 +33,13 @@ class LiveObjects {
   LiveObjects& operator=(const LiveObjects&) = delete;
 
   // The classes of the objects made since that nothing owns: each is the root
-  // of a lost tree. Objects in a parent's care, or of another thread (a pool's
-  // workers), are not lost.
+  // of a lost tree. Objects in a parent's care are not lost, nor are threads
+  // and their objects, which Qt's thread pools keep for the next task.
   QStringList lostRoots() const {
     QStringList names;
     for (QObject* object : alive) {
-      if (!object->parent() && object->thread() == QCoreApplication::instance()->thread()) {
+      if (!object->parent() && !qobject_cast<QThread*>(object) &&
+          object->thread() == QCoreApplication::instance()->thread()) {
         names << QString::fromLatin1(object->metaObject()->className());
       }
     }

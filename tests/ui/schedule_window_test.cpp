@@ -868,7 +868,8 @@ class ScheduleWindowTest : public QObject {
     openAndClose();  // the first makes what Qt keeps for any later window
     nomorika::test::LiveObjects live;
     openAndClose();
-    QCOMPARE(live.lostRoots(), QStringList{});
+    QStringList lost = live.lostRoots();
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));
   }
 
   void aMissingScheduleLibrarySaysSoAndOpensNothing() {

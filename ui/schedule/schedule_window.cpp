@@ -385,19 +385,36 @@ void ScheduleWindow::applyPrepayment() {
   };
   if (!asked) return refuse(QStringLiteral("繰上返済の金額を入力して下さい。"));
   if (ratesApplied_) return refuse(QStringLiteral("金利の変化を取り消してから計算して下さい。"));
-  std::optional<Schedule> after = loan_.schedule(rounding_, asked);
-  if (!after) {
-    std::optional<Schedule> without = loan_.schedule(rounding_);
-    const ScheduleRow& next = without->rows[static_cast<std::size_t>(asked->afterPayment)];
-    if (asked->type == PrepaymentType::ShortenTerm && asked->amount < next.principal) {
-      return refuse(QStringLiteral("期間短縮型では、次の%1回目の元金 %2 以上の金額が必要です。")
-                        .arg(next.number)
-                        .arg(yen(next.principal)));
-    }
-    return refuse(QStringLiteral("この条件では繰上返済を計算できません。"));
-  }
+  if (!loan_.schedule(rounding_, asked)) return refuse(whyPrepaymentRefused(*asked));
   prepaymentMade_ = asked;
   recompute();
+}
+
+QString ScheduleWindow::whyPrepaymentRefused(const Prepayment& asked) const {
+  const std::vector<ScheduleRow> rows = loan_.schedule(rounding_)->rows;
+  const auto k = static_cast<std::size_t>(asked.afterPayment);
+  const std::int64_t owed = rows[k - 1].balance;
+  const ScheduleRow& next = rows[k];
+  if (owed == 0)
+    return QStringLiteral("%1回目の返済で残高がなくなるため、繰上返済はできません。").arg(asked.afterPayment);
+  if (asked.amount < owed && asked.type == PrepaymentType::ShortenTerm) {
+    if (next.principal == 0) {
+      return QStringLiteral("次の%1回目の返済には元金の部分がないため、期間短縮型では返済期間が短くなりません。")
+          .arg(next.number);
+    }
+    if (asked.amount < next.principal) {
+      return QStringLiteral("期間短縮型では、次の%1回目の元金 %2 以上の金額が必要です。")
+          .arg(next.number)
+          .arg(yen(next.principal));
+    }
+  }
+  const auto remaining = static_cast<std::int64_t>(rows.size() - k);
+  if (asked.amount < owed && asked.type == PrepaymentType::ReducePayment && owed - asked.amount < remaining) {
+    return QStringLiteral("残り%1回の返済額が1円未満になります。残り %2 を全額返済するか、期間短縮型にして下さい。")
+        .arg(remaining)
+        .arg(yen(owed));
+  }
+  return QStringLiteral("この条件では繰上返済を計算できません。");
 }
 
 void ScheduleWindow::cancelPrepayment() {

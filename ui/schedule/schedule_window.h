@@ -64,6 +64,8 @@ class ScheduleWindow : public QMainWindow {
   // True when there is no failure to tell the user of.
   bool written(const QString& failure);
   QString resultOfPrepayment() const;
+  // Why the library refused the prepayment, in the borrower's terms.
+  QString whyPrepaymentRefused(const Prepayment& asked) const;
 
   LoanSnapshot loan_;
   PlatformEffects effects_;
