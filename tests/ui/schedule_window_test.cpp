@@ -1,5 +1,6 @@
 #include "ui/schedule/schedule_window.h"
 
+#include <QAbstractButton>
 #include <QBarSet>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,10 +16,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <csignal>
 #include <optional>
+#include <tuple>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -32,6 +35,7 @@
 #include "ui/schedule/rate_change_panel.h"
 #include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_table_model.h"
+#include "ui/style.h"
 
 using nomorika::Rounding;
 using nomorika::Schedule;
@@ -128,6 +132,112 @@ class ScheduleWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everyControlIsThereWithItsDefault_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");  // a button's text; empty: not a button
+    QTest::addColumn<bool>("checked");
+    const std::tuple<const char*, const char*, bool> controls[] = {
+        {"RoundHalfUp", "四捨五入", true},
+        {"RoundDown", "切り捨て", false},
+        {"ViewMonthly", "月別", true},
+        {"ViewYearly", "年別", false},
+        {"SaveCsv", "CSV保存…", false},
+        {"SavePdf", "PDF保存…", false},
+        {"Print", "印刷…", false},
+        {"ShortenTerm", "期間短縮型", true},
+        {"ReducePayment", "返済額軽減型", false},
+        {"PrepaymentCalculate", "計算", false},
+        {"PrepaymentCancel", "取消", false},
+        {"RiseBy1", "1年後から +1％", false},
+        {"RiseBy2", "1年後から +2％", false},
+        {"RiseBy3", "1年後から +3％", false},
+        {"RateChangeAdd", "行を追加", false},
+        {"FiveYearRule", "5年ルール・125%ルールを適用", true},
+        {"RateChangeCalculate", "計算", false},
+        {"RateChangeCancel", "取消", false},
+    };
+    for (const auto& [name, caption, checked] : controls) QTest::newRow(name) << name << caption << checked;
+    for (const char* name : {"ScheduleInputs", "ScheduleSummary", "ScheduleNote", "ScheduleTable", "ScheduleChart",
+                             "ScheduleTools", "ScheduleToolsNote", "UnpaidInterestWarning", "Prepayment",
+                             "PrepaymentAfter", "PrepaymentAmount", "PrepaymentResult", "PrepaymentRefusal",
+                             "RateChanges", "RateChangeRows", "RateChangeResult", "RateChangeRefusal"}) {
+      QTest::newRow(name) << name << "" << false;
+    }
+  }
+
+  void everyControlIsThereWithItsDefault() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    ScheduleFixture f{mortgage};
+    auto* control = f.window.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(f.window.font().pointSizeF(), 10.0);
+    if (caption.isEmpty()) return;
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->isChecked(), checked);
+  }
+
+  void theRateRowsScrollOnlyBeyondThree_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("none takes no room") << 0;
+    QTest::newRow("one in full") << 1;
+    QTest::newRow("three in full") << 3;
+    QTest::newRow("four scroll") << 4;
+  }
+
+  void theRateRowsScrollOnlyBeyondThree() {
+    QFETCH(int, rows);
+    ScheduleFixture f{mortgage};
+    f.find<QTabWidget>("ScheduleTools")->setCurrentWidget(f.window.rateChangePanel());
+    f.window.show();
+    for (int i = 0; i < rows; ++i) QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* area = f.find<QScrollArea>("RateChangeRows");
+    const int rowHeight = f.window.findChild<QWidget*>("RateChangeRow")
+                              ? f.window.findChild<QWidget*>("RateChangeRow")->sizeHint().height()
+                              : 0;
+    QCOMPARE(area->height() == 0, rows == 0);
+    QVERIFY(area->height() >= std::min(rows, 3) * rowHeight);
+    QCOMPARE(area->verticalScrollBar()->maximum() > 0, rows > 3);
+    for (auto* row : f.window.findChildren<QWidget*>("RateChangeRow")) {
+      QVERIFY2(row->height() >= row->sizeHint().height(), "a row squeezed");  // each shown whole
+    }
+    QCOMPARE(area->verticalScrollBar()->isVisible(), rows > 3);
+    QCOMPARE(f.window.findChild<QSpinBox*>("RateChangeFrom")
+                 ? f.window.findChild<QSpinBox*>("RateChangeFrom")->minimum()
+                 : 2,
+             2);
+    QCOMPARE(f.window.findChild<QSpinBox*>("RateChangeFrom")
+                 ? f.window.findChild<QSpinBox*>("RateChangeFrom")->maximum()
+                 : 360,
+             360);
+  }
+
+  // The widest figures a schedule can hold fit their columns whole.
+  void theWidestFiguresFitTheirColumns() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualPrincipal, "9,999,999,999", "", "99", "100"}};
+    f.find<QRadioButton>("ViewYearly")->click();
+    auto* table = f.find<QTableView>("ScheduleTable");
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int column = 0; column < f.window.model()->columnCount(); ++column) {
+      int widest = table->fontMetrics().horizontalAdvance(
+          f.window.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+      for (int row = 0; row < f.window.model()->rowCount(); ++row) {
+        widest = std::max(widest, table->fontMetrics().horizontalAdvance(f.cell(row, column)));
+      }
+      QVERIFY2(widest + margins <= table->columnWidth(column), qPrintable(QStringLiteral("column %1").arg(column)));
+    }
+  }
+
+  void theUnpaidInterestWarningIsInTheWarningColour() {
+    ScheduleFixture f{mortgage};
+    QCOMPARE(f.find<QLabel>("UnpaidInterestWarning")->palette().color(QPalette::WindowText),
+             QColor{nomorika::ui::warningRed});
+  }
+
   void theTableShowsTheLibrarysRows_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("amount");
