@@ -62,6 +62,7 @@ class AboutWindowTest : public QObject {
     QVERIFY(link->font().underline());
     QCOMPARE(textColour(link), QColor(0, 0, 255));
     QVERIFY(part<QPushButton>(about, "Command1")->isDefault());
+    QCOMPARE(part<QLabel>(about, "Label3")->font().pointSizeF(), 9.0);
   }
 
   void everyWayOutGivesTheMainWindowBack_data() {

@@ -91,6 +91,7 @@ class MainWindowTest : public QObject {
              QStringList({"元利均等", "元金均等", "アドオン"}));
     QCOMPARE(tabs->toolTip(), "元利均等、元金均等、アドオン、いずれかを選択。");
     QCOMPARE(f.find<QAction>("Info")->text(), "バージョン情報");
+    QCOMPARE(f.window.focusWidget(), f.field("txtMoney"));  // ready for the amount
 
     const QHash<QString, QPair<int, QString>> fieldLimits = {
         {"txtMoney", {13, "借入額を入力して下さい。"}},
@@ -124,6 +125,17 @@ class MainWindowTest : public QObject {
         QVERIFY(result->alignment().testFlag(Qt::AlignRight));
         QCOMPARE(result->toolTip(), resultTips[tip++]);
         QVERIFY(isJapaneseCapable(result->font()));
+        // Its caption and unit in navy, on its line of the page.
+        int captions = 0;
+        for (auto* caption : result->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+          bool onItsLine = caption->geometry().center().y() > result->y() &&
+                           caption->geometry().center().y() < result->geometry().bottom();
+          if (onItsLine && !dynamic_cast<nomorika::ui::ResultFigure*>(caption)) {
+            QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+            ++captions;
+          }
+        }
+        QCOMPARE(captions, 2);
       }
       const QPair<QString, QPair<QString, QString>> buttons[] = {
           {names.run, {"実行", "計算を実行します。"}},

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <optional>
 #include <tuple>
@@ -119,6 +121,36 @@ QStringList pdfPages(const QString& path) {
   text.waitForFinished();
   QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();  // after the last page's feed
+  return pages;
+}
+
+// Each page's words as poppler finds them, with their boxes in points.
+struct Word {
+  QRectF box;
+  QString text;
+};
+struct Page {
+  QSizeF size;
+  QList<Word> words;
+};
+QList<Page> pdfWords(const QString& path) {
+  QProcess text;
+  text.start("pdftotext", {"-bbox", path, "-"});
+  text.waitForFinished();
+  const QString html = QString::fromUtf8(text.readAllStandardOutput());
+  const QRegularExpression page{R"re(<page width="([\d.]+)" height="([\d.]+)">)re"};
+  const QRegularExpression word{
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"};
+  QList<Page> pages;
+  for (const QString& line : html.split('\n')) {
+    if (auto m = page.match(line); m.hasMatch())
+      pages.push_back({{m.captured(1).toDouble(), m.captured(2).toDouble()}, {}});
+    if (auto m = word.match(line); m.hasMatch() && !pages.isEmpty()) {
+      QPointF topLeft{m.captured(1).toDouble(), m.captured(2).toDouble()};
+      QPointF bottomRight{m.captured(3).toDouble(), m.captured(4).toDouble()};
+      pages.back().words.push_back({QRectF{topLeft, bottomRight}, m.captured(5)});
+    }
+  }
   return pages;
 }
 
@@ -692,6 +724,18 @@ class ScheduleWindowTest : public QObject {
     }
     QCOMPARE(numbers.size(), f.window.model()->rowCount());
     for (int i = 0; i < numbers.size(); ++i) QCOMPARE(numbers[i], yearly ? i * 12 + 1 : i + 1);
+
+    // Nothing runs into the page number at the foot or past the margins.
+    const QList<Page> laidOut = pdfWords(f.savePath);
+    QCOMPARE(laidOut.size(), pages.size());
+    for (const Page& page : laidOut) {
+      double footTop = 0;
+      for (const Word& word : page.words) footTop = std::max(footTop, word.box.top());
+      for (const Word& word : page.words) {
+        QVERIFY2(word.box.left() >= 30 && word.box.right() <= page.size.width() - 30, qPrintable(word.text));
+        if (word.box.top() < footTop) QVERIFY2(word.box.bottom() < footTop, qPrintable(word.text));
+      }
+    }
   }
 
   void longHeadingLinesWrapOnThePage_data() {
@@ -841,6 +885,44 @@ class ScheduleWindowTest : public QObject {
              QStringLiteral("返済額\t元金\t利息\n126481\t\t\n\t\t\n\t\t%1\n").arg(row.interest));
   }
 
+  void theInputsLineNamesTheBonusShareWhereTheMethodHasOne_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("bonus");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("元利均等 without a bonus share")
+        << int(Method::EqualInstallment) << ""
+        << "借入額 3,000,000 円　内、賞与 0 円　期間 5 年　利率 3 ％　方式 元利均等";
+    QTest::newRow("アドオン with a bonus share")
+        << int(Method::AddOn) << "500,000"
+        << "借入額 3,000,000 円　内、賞与 500,000 円　期間 5 年　利率 3 ％　方式 アドオン";
+    QTest::newRow("元金均等, which has none") << int(Method::EqualPrincipal) << ""
+                                              << "借入額 3,000,000 円　期間 5 年　利率 3 ％　方式 元金均等";
+  }
+
+  void theInputsLineNamesTheBonusShareWhereTheMethodHasOne() {
+    QFETCH(int, method);
+    QFETCH(QString, bonus);
+    QFETCH(QString, line);
+    ScheduleFixture f{LoanSnapshot{Method(method), "3,000,000", bonus.toStdString(), "5", "3"}};
+    QCOMPARE(f.find<QLabel>("ScheduleInputs")->text(), line);
+  }
+
+  // Without a stand-in, a warning is a message box over the window.
+  void theDesktopsWarningIsAMessageBox() {
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+      }
+    });
+    QWidget owner;
+    nomorika::ui::PlatformEffects{}.warn(&owner, "保存できませんでした。");
+    QCOMPARE(title, "返済予定表");
+    QCOMPARE(text, "保存できませんでした。");
+  }
+
   void theSummaryPutsEachFigureInItsPlace_data() {
     QTest::addColumn<QString>("bonus");
     QTest::newRow("no bonus share") << "";
@@ -964,6 +1046,63 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.window.schedule().totalPaid, loan.schedule(Rounding::HalfUp)->totalPaid);
   }
 
+  void thePrepaymentResultSaysWhatHappened_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("notSaid");
+    const int shorten = int(nomorika::PrepaymentType::ShortenTerm),
+              reduce = int(nomorika::PrepaymentType::ReducePayment);
+    QTest::newRow("期間短縮型") << shorten << "1000000"
+                                << QStringList{"繰上返済額 976,880 円", "入力額より少なく", "返済期間 1年5か月 短縮"}
+                                << QStringList{"完済", "新しい毎月返済額"};
+    QTest::newRow("返済額軽減型") << reduce << "1000000"
+                                  << QStringList{"繰上返済額 1,000,000 円", "新しい毎月返済額 121,974 円"}
+                                  << QStringList{"完済", "入力額より少なく", "短縮"};
+    QTest::newRow("a pay-off") << reduce << "99999999" << QStringList{"残りを一括で完済します。", "返済期間 27年 短縮"}
+                               << QStringList{"入力額より少なく", "新しい毎月返済額"};
+  }
+
+  void thePrepaymentResultSaysWhatHappened() {
+    QFETCH(int, type);
+    QFETCH(QString, amount);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, notSaid);
+    ScheduleFixture f{mortgage};
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), amount);
+    f.find<QRadioButton>(type == int(nomorika::PrepaymentType::ShortenTerm) ? "ShortenTerm" : "ReducePayment")->click();
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QString result = f.find<QLabel>("PrepaymentResult")->text();
+    for (const QString& text : said) QVERIFY2(result.contains(text), qPrintable(result));
+    for (const QString& text : notSaid) QVERIFY2(!result.contains(text), qPrintable(result));
+  }
+
+  // A year's monthly payment is its first ordinary one, neither a bonus month's
+  // nor a prepayment's; the year is marked for either.
+  void eachYearKeepsItsMonthlyPaymentAndMarks() {
+    ScheduleFixture f{mortgage};
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(24);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "5000000");
+    f.find<QRadioButton>("ReducePayment")->click();
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    const Schedule& s = f.window.schedule();
+    std::vector<nomorika::ui::TableRow> years = nomorika::ui::yearlyRows(s);
+    QCOMPARE(years[1].monthlyPayment, s.rows[12].payment);
+    QVERIFY(years[1].prepayment && !years[0].prepayment && !years[2].prepayment);
+    QCOMPARE(years[2].monthlyPayment, s.newPayment);
+    f.find<QRadioButton>("ViewYearly")->click();
+    QVERIFY(f.window.model()->index(1, ScheduleTableModel::Payment).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!f.window.model()->index(2, ScheduleTableModel::Payment).data(Qt::BackgroundRole).isValid());
+
+    Schedule bonus =
+        *LoanSnapshot{Method::EqualInstallment, "30,000,000", "10,000,000", "35", "1.5"}.schedule(Rounding::HalfUp);
+    std::vector<nomorika::ui::TableRow> bonusYears = nomorika::ui::yearlyRows(bonus);
+    QVERIFY(bonusYears[0].bonus && !bonusYears[0].prepayment);
+    QCOMPARE(bonusYears[0].monthlyPayment, bonus.rows[0].payment);
+    QVERIFY(bonus.rows[5].bonus && bonus.rows[5].payment > bonus.rows[0].payment);
+  }
+
   // Opening and closing a window leaves no object of it behind, even one that
   // Qt's own caches still point at.
   void aClosedWindowLeavesNoObjectBehind() {
@@ -990,7 +1129,10 @@ class ScheduleWindowTest : public QObject {
     QWidget owner;
     QVERIFY(!nomorika::ui::openScheduleWindowFromModule(mortgage, effects, &owner));
     QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings[0].startsWith("返済予定表を開けませんでした。"));
+    QVERIFY2(warnings[0].startsWith("返済予定表を開けませんでした。\n"), qPrintable(warnings[0]));
+    QVERIFY2(warnings[0].contains(QStringLiteral("が見つかりません。")), qPrintable(warnings[0]));
+    QVERIFY2(warnings[0].contains("/nomorika-loan/libnomorika-schedule-window.so が"), qPrintable(warnings[0]));
+    QVERIFY(!warnings[0].contains("liblib"));
   }
 
   // From the main window: the page shown, a snapshot, a beep where the
@@ -1004,8 +1146,18 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.beeps, 1);
     QVERIFY(f.window.findChildren<ScheduleWindow*>("ScheduleWindow").isEmpty());
 
+    const QStringList pageTexts[] = {
+        {"20000000", "", "30", "1.5"}, {"20000000", "30", "1.5"}, {"20000000", "", "3", "1.5"}};
+    for (int page : {0, 2}) {
+      f.find<QTabWidget>("SSTab1")->setCurrentIndex(page);
+      f.type(pageNames[page].fields, pageTexts[page]);
+      schedule->trigger();
+      auto* opened = f.window.findChildren<ScheduleWindow*>("ScheduleWindow").back();
+      QCOMPARE(opened->windowTitle(), page == 0 ? "返済予定表 – 元利均等" : "返済予定表 – アドオン");
+      delete opened;
+    }
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
-    f.type(pageNames[1].fields, {"20000000", "30", "1.5"});
+    f.type(pageNames[1].fields, pageTexts[1]);
     schedule->trigger();
     schedule->trigger();
     auto windows = f.window.findChildren<ScheduleWindow*>("ScheduleWindow");
