@@ -278,6 +278,9 @@ TEST(Prepayment, NeverLeavesAPaymentUnderOneYenOrRemovesOneWithoutPrincipal) {
       // Parts 0, 1, 0, 0, 0, 1, …: it stops before payment 3, whose part is 0.
       {"期間短縮 stops before a payment without principal",
        equalPrincipal("3", "1", "12", Rounding::HalfUp, Prepayment{1, 2, shorten}), 1, 0, 12},
+      // 915 yen owed after payment 3; the last payment's own part would leave 6 yen owed with none to come.
+      {"期間短縮 of all but 1 yen leaves the last payment",
+       equalInstallment("1,200", "", "1", "12", Rounding::Down, Prepayment{3, 914, shorten}), 8, 0, 5},
       {"完済 of the last yen", equalPrincipal("1", "99", "1", Rounding::HalfUp, Prepayment{593, 1, shorten}), 595, 0,
        594},
   };
