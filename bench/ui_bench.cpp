@@ -56,7 +56,7 @@ void MainWindowBuildAndShow(benchmark::State& state) { buildAndShow<nomorika::ui
 void BareMainWindowBuildAndShow(benchmark::State& state) { buildAndShow<QMainWindow>(state); }
 
 // The longest schedule: 99 years, 1,188 rows.
-const nomorika::ui::LoanSnapshot longest{nomorika::ui::Method::EqualInstallment, "9,999,999,999", "", "99", "100"};
+const nomorika::ui::LoanSnapshot longest{nomorika::Method::EqualInstallment, "9,999,999,999", "", "99", "100"};
 
 void ScheduleWindowOpen(benchmark::State& state) {
   for (auto _ : state) {

@@ -26,7 +26,7 @@ std::optional<Schedule> scheduleAddOn(std::string_view amount, std::string_view 
   detail::Rows monthly = detail::rowsFor(*loan), bonus;
   append(monthly, loan->monthlyPart, in.monthlyPart, 12);
   append(bonus, loan->bonusShare, in.bonusShare, 2);
-  return detail::combine(std::move(monthly), bonus, loan->bonusShare);
+  return detail::combine(Method::AddOn, std::move(monthly), bonus, loan->bonusShare);
 }
 
 std::optional<double> addOnAnnualPercentageRate(std::string_view amount, std::string_view bonusShare,

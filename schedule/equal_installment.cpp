@@ -7,7 +7,11 @@ std::optional<Schedule> scheduleEqualInstallment(std::string_view amount, std::s
                                                  std::optional<Prepayment> prepayment) {
   if (!calcEqualInstallment(amount, bonusShare, term, rate)) return std::nullopt;
   auto loan = detail::readLoan(amount, bonusShare, term, rate);
-  if (!loan || (prepayment && loan->bonusShare > 0)) return std::nullopt;
+  if (!loan) return std::nullopt;
+  if (prepayment) {
+    if (loan->bonusShare > 0) return std::nullopt;
+    return scheduleEqualInstallmentPlan(amount, term, rate, rounding, Plan{{*prepayment}, {}});
+  }
   const LoanInputs& in = loan->inputs;
 
   // Each ledger bills the window's four-decimal payment in whole yen.
@@ -19,16 +23,7 @@ std::optional<Schedule> scheduleEqualInstallment(std::string_view amount, std::s
                         in.rate, 12, rounding);
   detail::appendAnnuity(bonus, loan->bonusShare, billed(in.bonusShare, 2, timesInt(2, in.years)), loan->years * 2,
                         in.rate, 2, rounding);
-  Schedule schedule = detail::combine(std::move(monthly), bonus, loan->bonusShare);
-  if (!prepayment) return schedule;
-
-  auto reamortize = [&](detail::Rows& rows, std::int64_t balance, int payments) {
-    Money payment = installmentPayment(detail::fromYen(balance), in.rate, 12, fromInteger(payments));
-    if (!payment.isValid()) return false;
-    detail::appendAnnuity(rows, balance, detail::wholeYen(payment, rounding), payments, in.rate, 12, rounding);
-    return true;
-  };
-  return detail::withPrepayment(std::move(schedule), *prepayment, loan->months, reamortize);
+  return detail::combine(Method::EqualInstallment, std::move(monthly), bonus, loan->bonusShare);
 }
 
 }  // namespace nomorika

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace nomorika::detail {
 namespace {
@@ -17,15 +16,10 @@ void append(Rows& rows, std::int64_t principal, std::int64_t interest, std::int6
   rows.push_back({nextNumber(rows), principal + interest, principal, interest, balance, false, false});
 }
 
-std::int64_t interestOf(Rows::const_iterator first, Rows::const_iterator last) {
-  return std::accumulate(first, last, std::int64_t{0},
-                         [](std::int64_t sum, const ScheduleRow& row) { return sum + row.interest; });
-}
-
 }  // namespace
 
-Schedule withTotals(Rows rows, std::int64_t unpaidInterestSettled) {
-  Schedule schedule{std::move(rows), 0, 0, 0, 0, 0, unpaidInterestSettled};
+Schedule withTotals(Method method, Rows rows, std::int64_t unpaidInterestSettled) {
+  Schedule schedule{std::move(rows), 0, 0, 0, 0, 0, unpaidInterestSettled, method, {}};
   for (const ScheduleRow& row : schedule.rows) {
     schedule.totalPaid += row.payment;
     schedule.totalInterest += row.interest;
@@ -72,31 +66,31 @@ std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear,
   return rounded(Int128{balance} * rate.count(), Rate::scale * periodsPerYear, rounding);
 }
 
-void appendAnnuity(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate,
-                   int periodsPerYear, Rounding rounding) {
-  std::int64_t balance = principal;
-  for (int k = 1; k <= payments && balance > 0; ++k) {
-    std::int64_t interest = periodInterest(balance, rate, periodsPerYear, rounding);
-    std::int64_t part = payment - interest;
-    if (k == payments || part >= balance) part = balance;
-    balance -= part;
-    append(rows, part, interest, balance);
+ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last) {
+  if (last || payment - interest >= owed.balance) {
+    ScheduleRow row{number,
+                    owed.balance + interest + owed.unpaidInterest,
+                    owed.balance,
+                    interest + owed.unpaidInterest,
+                    0,
+                    false,
+                    false,
+                    0};
+    owed = {0, 0};
+    return row;
   }
+  std::int64_t paidInterest = std::min(payment, interest);
+  owed.unpaidInterest += interest - paidInterest;
+  owed.balance -= payment - paidInterest;
+  return {number, payment, payment - paidInterest, paidInterest, owed.balance, false, false, owed.unpaidInterest};
 }
 
-void appendEqualPrincipal(Rows& rows, std::int64_t principal, int payments, Rate rate, Rounding rounding) {
-  // What the first k payments repay: k n-ths of the principal, so the parts
-  // add up to it exactly.
-  auto repaidAfter = [&](int k) -> std::int64_t {
-    if (rounding == Rounding::HalfUp) return rounded(Int128{principal} * k, payments, rounding);
-    return k == payments ? principal : principal / payments * k;
-  };
-  std::int64_t balance = principal;
-  for (int k = 1; k <= payments; ++k) {
-    std::int64_t part = repaidAfter(k) - repaidAfter(k - 1);
-    std::int64_t interest = periodInterest(balance, rate, 12, rounding);
-    balance -= part;
-    append(rows, part, interest, balance);
+void appendAnnuity(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate,
+                   int periodsPerYear, Rounding rounding) {
+  Owed owed{principal};
+  for (int k = 1; k <= payments && owed.balance > 0; ++k) {
+    std::int64_t interest = periodInterest(owed.balance, rate, periodsPerYear, rounding);
+    rows.push_back(annuityRow(nextNumber(rows), owed, payment, interest, k == payments));
   }
 }
 
@@ -114,7 +108,7 @@ void appendAddOn(Rows& rows, std::int64_t principal, std::int64_t payment, int p
   }
 }
 
-Schedule combine(Rows monthly, const Rows& bonus, std::int64_t bonusShare) {
+Schedule combine(Method method, Rows monthly, const Rows& bonus, std::int64_t bonusShare) {
   std::size_t months = std::max(monthly.size(), bonus.size() * bonusInterval);
   // Months after the monthly ledger's last pay nothing and owe nothing of it.
   for (std::size_t i = monthly.size(); i < months; ++i) append(monthly, 0, 0, 0);
@@ -131,50 +125,7 @@ Schedule combine(Rows monthly, const Rows& bonus, std::int64_t bonusShare) {
     }
     row.balance += bonusBalance;
   }
-  return withTotals(std::move(monthly));
-}
-
-std::optional<Schedule> withPrepayment(Schedule schedule, const Prepayment& prepayment, int months,
-                                       const Reamortization& reamortize) {
-  Rows& rows = schedule.rows;
-  int k = prepayment.afterPayment;
-  if (k < 1 || k >= static_cast<int>(rows.size()) || prepayment.amount < 1) return std::nullopt;
-  auto after = rows.begin() + k;  // the first row after the prepayment
-  std::int64_t owed = (after - 1)->balance;
-  std::int64_t interestBefore = interestOf(after, rows.end());
-  auto prepaymentRow = [&](std::int64_t amount) {
-    return ScheduleRow{k, amount, amount, 0, owed - amount, false, true};
-  };
-  int removed = 0;
-  std::int64_t newPayment = 0;
-
-  if (prepayment.amount >= owed) {
-    removed = static_cast<int>(rows.end() - after);
-    rows.erase(after, rows.end());
-    rows.push_back(prepaymentRow(owed));
-  } else if (prepayment.type == PrepaymentType::ShortenTerm) {
-    // Whole payments' principal, as many as the amount covers; one stays.
-    std::int64_t covered = 0;
-    auto next = after;
-    while (next + 1 != rows.end() && covered + next->principal <= prepayment.amount) covered += (next++)->principal;
-    if (next == after) return std::nullopt;
-    removed = static_cast<int>(next - after);
-    *after = prepaymentRow(covered);
-    rows.erase(after + 1, next);
-    for (auto row = rows.begin() + k + 1; row != rows.end(); ++row) row->number = (row - 1)->number + 1;
-  } else {
-    rows.erase(after, rows.end());
-    rows.push_back(prepaymentRow(prepayment.amount));
-    if (!reamortize(rows, owed - prepayment.amount, months - k) || rows.size() <= static_cast<std::size_t>(k + 1))
-      return std::nullopt;
-    newPayment = rows[static_cast<std::size_t>(k + 1)].payment;
-  }
-
-  Schedule result = withTotals(std::move(rows));
-  result.interestSaved = interestBefore - interestOf(result.rows.begin() + k, result.rows.end());
-  result.monthsShortened = removed;
-  result.newPayment = newPayment;
-  return result;
+  return withTotals(method, std::move(monthly));
 }
 
 }  // namespace nomorika::detail

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,14 +37,23 @@ Money fromYen(std::int64_t yen);
 // balance × rate / periodsPerYear, formed exactly and rounded once.
 std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding);
 
+// What an annuity's ledger owes between payments.
+struct Owed {
+  std::int64_t balance;
+  std::int64_t unpaidInterest = 0;  // 未払利息: bears no interest, paid with the last payment
+};
+
+// Payment `number` of an annuity, `interest` due on the balance: interest
+// first, the rest principal, interest the payment does not cover left
+// unpaid. The last payment, or one whose principal part would reach the
+// balance, clears the balance, its interest and what is unpaid.
+ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last);
+
 // Each appends a ledger's payments to `rows`, numbered on from the last row.
 //
-// A fixed payment of interest first, the rest principal; the last payment,
-// or one whose principal part would reach the balance, clears it.
+// A fixed payment, each as annuityRow makes it.
 void appendAnnuity(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate,
                    int periodsPerYear, Rounding rounding);
-// Equal principal parts, split exactly, plus each month's interest.
-void appendEqualPrincipal(Rows& rows, std::int64_t principal, int payments, Rate rate, Rounding rounding);
 // The principal and a simple interest over the term owed up front, paid in
 // fixed payments; each payment's principal part in proportion to what it pays.
 void appendAddOn(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate, int years,
@@ -55,19 +63,10 @@ void appendAddOn(Rows& rows, std::int64_t principal, std::int64_t payment, int p
 Rows rowsFor(const Loan& loan);
 
 // The rows with their totals: every payment and every interest part added up.
-Schedule withTotals(Rows rows, std::int64_t unpaidInterestSettled = 0);
+Schedule withTotals(Method method, Rows rows, std::int64_t unpaidInterestSettled = 0);
 
 // The months' rows of a monthly ledger and a bonus ledger paid every sixth
 // month, with the schedule's totals.
-Schedule combine(Rows monthly, const Rows& bonus, std::int64_t bonusShare);
-
-// Appends the remaining balance repaid over the remaining payments by the
-// method's rule; false when it cannot be.
-using Reamortization = std::function<bool(Rows& rows, std::int64_t balance, int payments)>;
-
-// A schedule of monthly payments only, after a prepayment; nothing when the
-// prepayment is refused.
-std::optional<Schedule> withPrepayment(Schedule schedule, const Prepayment& prepayment, int months,
-                                       const Reamortization& reamortize);
+Schedule combine(Method method, Rows monthly, const Rows& bonus, std::int64_t bonusShare);
 
 }  // namespace nomorika::detail

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "methods/methods.h"
 #include "schedule/schedule.h"
+#include "tests/core/plan_checks.h"
 
 namespace nomorika {
 namespace {
@@ -95,6 +98,132 @@ TEST(ScheduleProperty, APrepaymentKeepsTheLedgerConsistent) {
       EXPECT_GE(s->interestSaved, 0);
     }
   }
+}
+
+// A random plan for a loan of `months` payments: a few prepayments, one-off
+// or regular, some refusable, and sometimes rate changes.
+struct RandomPlan {
+  Plan plan;
+  std::vector<std::string> rates;  // the changes' texts
+};
+
+RandomPlan randomPlan(RandomLoans& random, std::int64_t amount, int months) {
+  RandomPlan p;
+  auto upTo = [&](std::int64_t max) { return static_cast<std::int64_t>(random.upTo(static_cast<std::uint64_t>(max))); };
+  auto somePayment = [&] { return 1 + static_cast<int>(upTo(months - 2)); };
+  auto someAmount = [&] { return 1 + upTo(upTo(3) == 0 ? amount : amount / 20); };
+  auto someType = [&] { return upTo(1) ? PrepaymentType::ShortenTerm : PrepaymentType::ReducePayment; };
+  for (auto n = upTo(4); n > 0; --n) p.plan.prepayments.push_back({somePayment(), someAmount(), someType()});
+  if (upTo(3) == 0) {
+    auto regular = regularPrepayments(somePayment(), 12, 1 + static_cast<int>(upTo(10)), someAmount(), someType());
+    p.plan.prepayments.insert(p.plan.prepayments.end(), regular.begin(), regular.end());
+  }
+  if (upTo(1)) {
+    for (int from = 2 + static_cast<int>(upTo(59)); from <= months && p.rates.size() < 8; from += 1 + upTo(60)) {
+      p.rates.push_back(std::to_string(upTo(12)) + "." + std::to_string(upTo(99)));
+      p.plan.rateChanges.push_back({from, {}});
+    }
+    // Viewed once they are all in place; moving the plan keeps them where they are.
+    for (std::size_t i = 0; i < p.rates.size(); ++i) p.plan.rateChanges[i].rate = p.rates[i];
+  }
+  p.plan.fiveYearRule = upTo(1) == 1;
+  return p;
+}
+
+// What a plan's schedule says of its prepayments agrees with its rows.
+void expectPrepaymentsAgree(const Schedule& s, const Schedule& without) {
+  int number = 0, shortened = 0;
+  std::size_t made = 0;
+  for (std::size_t i = 0; i < s.rows.size(); ++i) {
+    const ScheduleRow& row = s.rows[i];
+    SCOPED_TRACE(row.number);
+    ASSERT_GE(row.unpaidInterest, 0);
+    if (!row.prepayment) {
+      ASSERT_EQ(row.number, ++number);  // one on from the last payment, a prepayment in between or not
+      continue;
+    }
+    ASSERT_EQ(row.number, number);
+    ASSERT_LT(made, s.prepayments.size());
+    const PrepaymentOutcome& outcome = s.prepayments[made++];
+    EXPECT_EQ(outcome.afterPayment, row.number);
+    EXPECT_EQ(outcome.paid, row.payment);
+    if (outcome.newPayment > 0) {
+      EXPECT_EQ(outcome.newPayment, s.rows.at(i + 1).payment);
+    }
+    shortened += outcome.monthsShortened;
+  }
+  EXPECT_EQ(made, s.prepayments.size());
+  EXPECT_EQ(s.monthsShortened, shortened);
+  EXPECT_EQ(s.interestSaved, without.totalInterest - s.totalInterest);
+}
+
+void expectSameRows(const std::optional<Schedule>& a, const std::optional<Schedule>& b) {
+  ASSERT_EQ(a.has_value(), b.has_value());
+  if (!a) return;
+  ASSERT_EQ(a->rows.size(), b->rows.size());
+  for (std::size_t k = 0; k < a->rows.size(); ++k) {
+    const ScheduleRow &x = a->rows[k], &y = b->rows[k];
+    ASSERT_EQ(std::tie(x.number, x.payment, x.principal, x.interest, x.balance, x.prepayment, x.unpaidInterest),
+              std::tie(y.number, y.payment, y.principal, y.interest, y.balance, y.prepayment, y.unpaidInterest))
+        << "row " << k;
+  }
+  EXPECT_EQ(std::tie(a->totalPaid, a->totalInterest, a->interestSaved, a->monthsShortened, a->newPayment),
+            std::tie(b->totalPaid, b->totalInterest, b->interestSaved, b->monthsShortened, b->newPayment));
+}
+
+TEST(ScheduleProperty, EveryPlanKeepsTheLedgerAndItsAccount) {
+  RandomLoans loans{2026};
+  int made = 0;
+  for (int i = 0; i < 300; ++i) {
+    RandomLoan loan = loans.next();
+    std::int64_t amount = yen(loan.amount);
+    if (amount == 0) continue;
+    int months = 12 * std::stoi(loan.term);
+    RandomPlan random = randomPlan(loans, amount, months);
+    const Plan& plan = random.plan;
+    SCOPED_TRACE(loan.amount + " / " + loan.term + " / " + loan.rate + ", " + std::to_string(plan.prepayments.size()) +
+                 " prepayments, " + std::to_string(plan.rateChanges.size()) + " changes");
+    for (Method method : {Method::EqualInstallment, Method::EqualPrincipal}) {
+      auto schedule = [&](const Plan& p) {
+        if (method == Method::EqualPrincipal) {
+          return scheduleEqualPrincipalPlan(loan.amount, loan.term, loan.rate, loan.rounding, p);
+        }
+        return scheduleEqualInstallmentPlan(loan.amount, loan.term, loan.rate, loan.rounding, p);
+      };
+      auto fixed = method == Method::EqualPrincipal
+                       ? scheduleEqualPrincipal(loan.amount, loan.term, loan.rate, loan.rounding)
+                       : scheduleEqualInstallment(loan.amount, "", loan.term, loan.rate, loan.rounding);
+      expectSameRows(schedule({}), fixed);
+      auto without = schedule(Plan{{}, plan.rateChanges, plan.fiveYearRule});
+      ASSERT_TRUE(without);
+      auto s = schedule(plan);
+      if (!s) continue;  // a refusable prepayment or two after one payment
+      ++made;
+      expectConsistent(*s, amount);
+      expectPrepaymentsAgree(*s, *without);
+      if (plan.rateChanges.empty() &&
+          std::all_of(plan.prepayments.begin(), plan.prepayments.end(),
+                      [](const Prepayment& p) { return p.type == PrepaymentType::ShortenTerm; })) {
+        expectFixedLessCoveredPayments(*s, *fixed);
+      }
+    }
+
+    // A plan of one event is the function for that event.
+    if (!plan.prepayments.empty()) {
+      const Prepayment& one = plan.prepayments.front();
+      expectSameRows(scheduleEqualInstallmentPlan(loan.amount, loan.term, loan.rate, loan.rounding, Plan{{one}, {}}),
+                     scheduleEqualInstallment(loan.amount, "", loan.term, loan.rate, loan.rounding, one));
+      expectSameRows(scheduleEqualPrincipalPlan(loan.amount, loan.term, loan.rate, loan.rounding, Plan{{one}, {}}),
+                     scheduleEqualPrincipal(loan.amount, loan.term, loan.rate, loan.rounding, one));
+    }
+    Plan changes{{}, plan.rateChanges, plan.fiveYearRule};
+    expectSameRows(scheduleEqualInstallmentPlan(loan.amount, loan.term, loan.rate, loan.rounding, changes),
+                   scheduleEqualInstallmentVariable(loan.amount, loan.term, loan.rate, loan.rounding, plan.rateChanges,
+                                                    plan.fiveYearRule));
+    expectSameRows(scheduleEqualPrincipalPlan(loan.amount, loan.term, loan.rate, loan.rounding, changes),
+                   scheduleEqualPrincipalVariable(loan.amount, loan.term, loan.rate, loan.rounding, plan.rateChanges));
+  }
+  EXPECT_GT(made, 100);  // the plans made, not only refused
 }
 
 }  // namespace

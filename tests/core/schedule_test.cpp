@@ -242,6 +242,59 @@ TEST(Prepayment, RefusedWhereItCannotBeMade) {
   EXPECT_TRUE(equalPrincipal("1,200", "1", "12", Rounding::HalfUp, Prepayment{11, 1, PrepaymentType::ReducePayment})());
 }
 
+TEST(Prepayment, NeverLeavesAPaymentUnderOneYenOrRemovesOneWithoutPrincipal) {
+  constexpr auto shorten = PrepaymentType::ShortenTerm;
+  constexpr auto reduce = PrepaymentType::ReducePayment;
+  const std::pair<const char*, Maker> refused[] = {
+      // 29,928,572 owed after payment 1: 272 yen left for 419 payments.
+      {"返済額軽減 元金均等, under 1 yen a payment",
+       equalPrincipal("30,000,000", "35", "1.5", Rounding::Down, Prepayment{1, 29'928'300, reduce})},
+      {"返済額軽減 元利均等, 8 yen for 9 payments",
+       equalInstallment("1,200", "", "1", "12", Rounding::HalfUp, Prepayment{3, 912 - 8, reduce})},
+      // Each payment only covers its interest: none repays principal that a prepayment could take over.
+      {"期間短縮 where no payment repays principal",
+       equalInstallment("64,800,000", "", "25", "70.64", Rounding::HalfUp, Prepayment{114, 9'780'676, shorten})},
+      // 1 yen over 1,188 payments is repaid with payment 594.
+      {"期間短縮 with nothing owed", equalPrincipal("1", "99", "1", Rounding::HalfUp, Prepayment{594, 1, shorten})},
+      {"返済額軽減 with nothing owed", equalPrincipal("1", "99", "1", Rounding::HalfUp, Prepayment{1000, 5, reduce})},
+  };
+  for (const auto& [name, make] : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(make());
+  }
+
+  struct Made {
+    const char* name;
+    Maker make;
+    int monthsShortened;
+    std::int64_t newPayment;
+    std::size_t rows;
+  };
+  const Made made[] = {
+      {"返済額軽減 元金均等, 1 yen a payment",
+       equalPrincipal("30,000,000", "35", "1.5", Rounding::Down, Prepayment{1, 29'928'572 - 419, reduce}), 0, 1, 421},
+      {"返済額軽減 元利均等, 9 yen for 9 payments",
+       equalInstallment("1,200", "", "1", "12", Rounding::HalfUp, Prepayment{3, 912 - 9, reduce}), 0, 1, 13},
+      // Parts 0, 1, 0, 0, 0, 1, …: it stops before payment 3, whose part is 0.
+      {"期間短縮 stops before a payment without principal",
+       equalPrincipal("3", "1", "12", Rounding::HalfUp, Prepayment{1, 2, shorten}), 1, 0, 12},
+      // 915 yen owed after payment 3; the last payment's own part would leave 6 yen owed with none to come.
+      {"期間短縮 of all but 1 yen leaves the last payment",
+       equalInstallment("1,200", "", "1", "12", Rounding::Down, Prepayment{3, 914, shorten}), 8, 0, 5},
+      {"完済 of the last yen", equalPrincipal("1", "99", "1", Rounding::HalfUp, Prepayment{593, 1, shorten}), 595, 0,
+       594},
+  };
+  for (const auto& c : made) {
+    SCOPED_TRACE(c.name);
+    auto s = c.make();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->monthsShortened, c.monthsShortened);
+    EXPECT_EQ(s->newPayment, c.newPayment);
+    EXPECT_EQ(s->rows.size(), c.rows);
+    EXPECT_EQ(s->rows.back().balance, 0);
+  }
+}
+
 TEST(Schedule, RefusesWhatTheMethodRefusesAndAnAmountOfZero) {
   const char* refused[][4] = {
       {"", "", "1", "12"},         {"120", "", "", "12"},     {"120", "", "1", ""},      {"120", "", "0", "12"},

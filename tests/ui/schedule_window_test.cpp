@@ -44,7 +44,7 @@ using nomorika::Schedule;
 using nomorika::test::Fixture;
 using nomorika::test::pageNames;
 using nomorika::ui::LoanSnapshot;
-using nomorika::ui::Method;
+using nomorika::Method;
 using nomorika::ui::ScheduleTableModel;
 using nomorika::ui::ScheduleWindow;
 

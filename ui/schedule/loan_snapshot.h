@@ -9,8 +9,6 @@
 
 namespace nomorika::ui {
 
-enum class Method { EqualInstallment, EqualPrincipal, AddOn };
-
 // The texts of a page's fields when its schedule was opened; the schedule
 // window keeps them as they were, whatever the page shows later.
 struct LoanSnapshot {
