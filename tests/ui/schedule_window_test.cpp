@@ -39,12 +39,12 @@
 #include "ui/schedule/schedule_table_model.h"
 #include "ui/style.h"
 
+using nomorika::Method;
 using nomorika::Rounding;
 using nomorika::Schedule;
 using nomorika::test::Fixture;
 using nomorika::test::pageNames;
 using nomorika::ui::LoanSnapshot;
-using nomorika::Method;
 using nomorika::ui::ScheduleTableModel;
 using nomorika::ui::ScheduleWindow;
 
@@ -375,6 +375,55 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(f.find<QLabel>("PrepaymentRefusal")->text().contains("37回目の元金"),
              qPrintable(f.find<QLabel>("PrepaymentRefusal")->text()));
     QCOMPARE(f.window.model()->rowCount(), 360);
+  }
+
+  void aPrepaymentThatCannotWorkSaysWhy_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("roundDown");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("prepaid");
+    QTest::addColumn<bool>("shorten");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("返済額軽減型 leaving payments under a yen")
+        << int(Method::EqualPrincipal) << "30,000,000"
+        << "35"
+        << "1.5" << true << 1 << "29928300" << false
+        << "残り419回の返済額が1円未満になります。残り 29,928,572 円 を全額返済するか、期間短縮型にして下さい。";
+    QTest::newRow("期間短縮型 before payments with no principal")
+        << int(Method::EqualInstallment) << "64,800,000"
+        << "25"
+        << "70.64" << false << 114 << "9780676" << true
+        << "次の115回目の返済には元金の部分がないため、期間短縮型では返済期間が短くなりません。";
+    QTest::newRow("after the loan is repaid")
+        << int(Method::EqualPrincipal) << "1"
+        << "99"
+        << "1" << false << 600 << "1" << true << "600回目の返済で残高がなくなるため、繰上返済はできません。";
+  }
+
+  void aPrepaymentThatCannotWorkSaysWhy() {
+    QFETCH(int, method);
+    QFETCH(QString, amount);
+    QFETCH(QString, term);
+    QFETCH(QString, rate);
+    QFETCH(bool, roundDown);
+    QFETCH(int, after);
+    QFETCH(QString, prepaid);
+    QFETCH(bool, shorten);
+    QFETCH(QString, reason);
+    ScheduleFixture f{LoanSnapshot{Method(method), amount.toStdString(), "", term.toStdString(), rate.toStdString()}};
+    if (roundDown) f.find<QRadioButton>("RoundDown")->click();
+    const qlonglong total = f.window.schedule().totalPaid;
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(after);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), prepaid);
+    f.find<QRadioButton>(shorten ? "ShortenTerm" : "ReducePayment")->click();
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>("PrepaymentRefusal")->text(), reason);
+    QCOMPARE(f.find<QLabel>("PrepaymentResult")->text(), "");
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
   }
 
   void thePanelIsOffForAddOnAndBonusShares() {
