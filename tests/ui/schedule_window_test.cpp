@@ -1,11 +1,9 @@
 #include "ui/schedule/schedule_window.h"
 
-#include <QBarSet>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +25,7 @@ using nomorika::test::Fixture;
 using nomorika::test::pageNames;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::Method;
+using nomorika::ui::ScheduleChart;
 using nomorika::ui::ScheduleTableModel;
 using nomorika::ui::ScheduleWindow;
 
@@ -151,7 +150,8 @@ class ScheduleWindowTest : public QObject {
     QString result = f.find<QLabel>("PrepaymentResult")->text();
     QVERIFY2(result.contains("976,880 円") && result.contains("1年5か月") && result.contains("軽減利息"),
              qPrintable(result));
-    QVERIFY(f.window.chart()->principalBars()->at(2) > f.window.chart()->principalBars()->at(1));
+    const auto& principal = f.window.chart()->model().series[ScheduleChart::Principal].yen;
+    QVERIFY(principal[2] > principal[1]);
 
     f.find<QRadioButton>("ReducePayment")->click();
     QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
@@ -267,7 +267,7 @@ class ScheduleWindowTest : public QObject {
       return 0;
     };
     int yearlyPages = pagesOf(f.savePath);
-    QVERIFY2(yearlyPages >= 1 && yearlyPages <= 2, qPrintable(QString::number(yearlyPages)));
+    QVERIFY2(yearlyPages >= 2 && yearlyPages <= 3, qPrintable(QString::number(yearlyPages)));
     f.find<QRadioButton>("ViewMonthly")->click();
     f.savePath = dir.filePath("monthly.pdf");
     QVERIFY(f.window.savePdf());
@@ -278,20 +278,51 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!QDir{dir.path()}.entryList({"page*.png"}).isEmpty());
   }
 
+  // Page 1: the loan and the chart; the table from page 2, its column names on every page.
+  void thePdfsFirstPageHoldsTheChart() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.savePath = dir.filePath("monthly.pdf");
+    QVERIFY(f.window.savePdf());
+    auto textOfPage = [&](int page) {
+      QProcess text;
+      text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), f.savePath, "-"});
+      text.waitForFinished();
+      return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    QString first = textOfPage(1);
+    for (const char* part : {"借入額 30,000,000 円", "返済総額", "元金", "利息", "年末残高", "毎月返済額", "年目"}) {
+      QVERIFY2(first.contains(QString::fromUtf8(part)),
+               qPrintable(QString::fromUtf8(part) + " not on page 1:\n" + first));
+    }
+    QVERIFY2(first.remove(' ').contains("1/7"), qPrintable(first));
+    QVERIFY2(!first.contains("29,948,519"), qPrintable(first));  // the first row's balance
+    for (int page : {2, 3, 7}) {
+      QString text = textOfPage(page);
+      for (const char* name : {"回", "返済額", "残高"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(QStringLiteral("page %1:\n").arg(page) + text));
+      }
+    }
+    QVERIFY(textOfPage(2).contains("29,948,519"));
+  }
+
   void theChartHoldsTheYearlyFigures() {
     ScheduleFixture f{mortgage};
     std::vector<nomorika::ui::TableRow> years = nomorika::ui::yearlyRows(f.window.schedule());
     auto* chart = f.window.chart();
-    QCOMPARE(chart->principalBars()->count(), 30);
-    QCOMPARE(chart->balanceLine()->count(), 30);
+    auto series = [&](ScheduleChart::Series which) { return chart->model().series[which].yen; };
+    QCOMPARE(chart->model().years(), 30);
     for (int year : {0, 9, 29}) {
-      QCOMPARE(chart->principalBars()->at(year), years[std::size_t(year)].principal / 10'000.0);
-      QCOMPARE(chart->interestBars()->at(year), years[std::size_t(year)].interest / 10'000.0);
-      QCOMPARE(chart->balanceLine()->at(year).y(), years[std::size_t(year)].balance / 10'000.0);
+      const auto& row = years[std::size_t(year)];
+      QCOMPARE(series(ScheduleChart::Principal)[std::size_t(year)], row.principal);
+      QCOMPARE(series(ScheduleChart::Interest)[std::size_t(year)], row.interest);
+      QCOMPARE(series(ScheduleChart::Balance)[std::size_t(year)], row.balance);
+      QCOMPARE(series(ScheduleChart::MonthlyPayment)[std::size_t(year)], row.monthlyPayment);
     }
     f.find<QRadioButton>("RoundDown")->click();
-    QCOMPARE(chart->interestBars()->at(0),
-             nomorika::ui::yearlyRows(*mortgage.schedule(Rounding::Down))[0].interest / 10'000.0);
+    QCOMPARE(series(ScheduleChart::Interest)[0],
+             nomorika::ui::yearlyRows(*mortgage.schedule(Rounding::Down))[0].interest);
   }
 
   void aRiseOfTheRateThroughThePanel_data() {
@@ -324,10 +355,10 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(f.find<QLabel>("ScheduleSummary")->text().contains("固定金利のまま 13,991,280 円"),
              qPrintable(f.find<QLabel>("ScheduleSummary")->text()));
     // The five-year steps show in the chart's payment line.
-    auto* payments = f.window.chart()->paymentLine();
-    QCOMPARE(payments->at(4).y(), 3.8865);
-    QVERIFY(payments->at(5).y() > payments->at(4).y());
-    QCOMPARE(payments->at(6).y(), payments->at(5).y());
+    const auto& payments = f.window.chart()->model().series[ScheduleChart::MonthlyPayment].yen;
+    QCOMPARE(payments[4], 38'865);
+    QVERIFY(payments[5] > payments[4]);
+    QCOMPARE(payments[6], payments[5]);
 
     QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
     QCOMPARE(qlonglong(f.window.schedule().totalPaid), 13'991'280LL);

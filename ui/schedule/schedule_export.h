@@ -10,6 +10,7 @@ class QPagedPaintDevice;
 namespace nomorika::ui {
 
 class ScheduleTableModel;
+struct ChartModel;
 struct LoanSnapshot;
 
 // The rows shown as a spreadsheet in Japan opens them: UTF-8 with a byte-order
@@ -24,10 +25,10 @@ QString tabSeparated(const ScheduleTableModel& model, const QModelIndexList& sel
 // in characters every file system takes.
 QString suggestedFileName(const LoanSnapshot& loan, const QString& extension);
 
-// The schedule on A4 portrait pages, of a printer or a PDF: the title and the heading lines on the
-// first, the table's column names on every one, "1 / 12" at each foot.
+// The schedule on A4 portrait pages, of a printer or a PDF: the title, the heading lines and the
+// chart on the first; the table from the second, its column names on every page; "1 / 12" at each foot.
 // Returns the number of pages.
 int printSchedule(QPagedPaintDevice& device, const QString& title, const QStringList& heading,
-                  const ScheduleTableModel& model);
+                  const ScheduleTableModel& model, const ChartModel& chart);
 
 }  // namespace nomorika::ui

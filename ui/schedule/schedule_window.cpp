@@ -419,7 +419,7 @@ bool ScheduleWindow::savePdf() {
     pdf.setTitle(windowTitle());
     pdf.setCreator(QStringLiteral("nomorika-loan"));
     pdf.setResolution(300);
-    printSchedule(pdf, windowTitle(), headingLines(), *model_);
+    printSchedule(pdf, windowTitle(), headingLines(), *model_, chart_->model());
     return true;
   });  // the writer has finished the file when it goes
 }
@@ -444,7 +444,7 @@ bool ScheduleWindow::print() {
   if (effects_.choosePrinter ? !effects_.choosePrinter(printer, this) : !choosePrinterInDialogue(printer, this)) {
     return false;
   }
-  printSchedule(printer, windowTitle(), headingLines(), *model_);
+  printSchedule(printer, windowTitle(), headingLines(), *model_, chart_->model());
   return true;
 }
 
