@@ -413,17 +413,6 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!addOn.window.rateChangePanel()->isEnabled());
   }
 
-  void aMissingScheduleLibrarySaysSoAndOpensNothing() {
-    // Beside this test there is no schedule library to load.
-    QStringList warnings;
-    nomorika::ui::PlatformEffects effects;
-    effects.warn = [&](QWidget*, const QString& message) { warnings << message; };
-    QWidget owner;
-    QVERIFY(!nomorika::ui::openScheduleWindowFromModule(mortgage, effects, &owner));
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings[0].startsWith("返済予定表を開けませんでした。"));
-  }
-
   // From the main window: the page shown, a snapshot, a beep where the
   // method refuses.
   void theMenuOpensTheScheduleOfThePageShown() {

@@ -448,10 +448,8 @@ bool ScheduleWindow::print() {
   return true;
 }
 
-}  // namespace nomorika::ui
-
-extern "C" Q_DECL_EXPORT QWidget* nomorika_open_schedule_window(const nomorika::ui::LoanSnapshot& loan,
-                                                                const nomorika::ui::PlatformEffects& effects,
-                                                                QWidget* owner) {
-  return new nomorika::ui::ScheduleWindow{loan, effects, owner};
+QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner) {
+  return new ScheduleWindow{loan, effects, owner};
 }
+
+}  // namespace nomorika::ui
