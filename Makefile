@@ -55,9 +55,12 @@ package: build
 package-check: test-deps package
 	tests/acceptance/run-package build/packages/nomorika-loan_*.deb build/tests/bell_listener
 
-# The program and its zip for 64-bit Windows, tested under Wine (scripts/windows).
+# The program and its zip for 64-bit Windows, tested under Wine (scripts/windows);
+# windows-core: only the core and its tests, without Qt, as CI does.
 windows:
 	JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows
+windows-core:
+	JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows core
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz
