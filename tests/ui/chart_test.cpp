@@ -148,6 +148,17 @@ class ChartTest : public QObject {
     QApplication::sendEvent(&chart, &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY(QToolTip::text().contains("11年目"));
+
+    // The year under the pointer is shaded, until the pointer leaves.
+    QTest::mouseMove(&chart, inYear11.toPoint());
+    QCOMPARE(chart.markedYear(), 10);
+    QImage picture = chart.grab().toImage();
+    QPointF aboveTheBars{inYear11.x(), layout.plot().top() + layout.plot().height() * 0.1};
+    QVERIFY(colourAt(picture, aboveTheBars) != QColor{Qt::white});
+    QVERIFY(colourAt(picture, aboveTheBars - QPointF{layout.yearColumn(0).width(), 0}) == QColor{Qt::white});
+    QEvent leave{QEvent::Leave};
+    QApplication::sendEvent(&chart, &leave);
+    QCOMPARE(chart.markedYear(), std::nullopt);
   }
 
   // A comparison's lines may differ in length; an empty chart still has its axes.

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +23,7 @@ constexpr double yenPerUnit = 10'000;  // 万円
 constexpr QRgb gridGrey = qRgb(0xe4, 0xe4, 0xe4);
 constexpr QRgb axisGrey = qRgb(0x70, 0x70, 0x70);
 constexpr QRgb textGrey = qRgb(0x30, 0x30, 0x30);
+constexpr QRgb markedShade = qRgb(0xec, 0xf0, 0xf6);
 
 QFont labelFont() { return interfaceFont(8); }
 QFont titleFont() { return interfaceFont(9); }
@@ -200,15 +202,16 @@ std::optional<int> ChartLayout::yearAt(QPointF position) const {
   return std::clamp(year, 0, model_.years() - 1);
 }
 
-void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) {
+void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area, std::optional<int> marked) {
   const ChartLayout layout{model, area, painter.device()};
   const QRectF& plot = layout.plot();
   const qreal unit = layout.unit_, gap = 4 * unit;
   const int years = model.years();
   painter.save();
 
-  // The grid, level with the first axis's ticks.
   painter.setRenderHint(QPainter::Antialiasing, false);
+  if (marked && *marked >= 0 && *marked < years) painter.fillRect(layout.yearColumn(*marked), QColor{markedShade});
+  // The grid, level with the first axis's ticks.
   if (!layout.scales_.empty()) {
     painter.setPen(QPen{QColor{gridGrey}, unit});
     for (int tick = 1; tick <= layout.scales_[0].ticks; ++tick) {
@@ -355,11 +358,29 @@ Chart::Chart(QWidget* parent) : QWidget{parent} {
   setObjectName(QStringLiteral("Chart"));
   setMinimumSize(360, 260);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 void Chart::setModel(ChartModel model) {
   model_ = std::move(model);
+  if (marked_ && *marked_ >= model_.years()) marked_.reset();
   update();
+}
+
+void Chart::mark(std::optional<int> year) {
+  if (year == marked_) return;
+  marked_ = year;
+  update();
+}
+
+void Chart::mouseMoveEvent(QMouseEvent* event) {
+  mark(ChartLayout{model_, chartArea(), this}.yearAt(event->position()));
+  QWidget::mouseMoveEvent(event);
+}
+
+void Chart::leaveEvent(QEvent* event) {
+  mark(std::nullopt);
+  QWidget::leaveEvent(event);
 }
 
 QRectF Chart::chartArea() const { return QRectF{rect()}.adjusted(8, 8, -8, -4); }
@@ -387,7 +408,7 @@ bool Chart::event(QEvent* event) {
 void Chart::paintEvent(QPaintEvent*) {
   QPainter painter{this};
   painter.fillRect(rect(), Qt::white);
-  paintChart(painter, model_, chartArea());
+  paintChart(painter, model_, chartArea(), marked_);
 }
 
 }  // namespace nomorika::ui

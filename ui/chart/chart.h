@@ -65,7 +65,7 @@ class ChartLayout {
   QRectF yearColumn(int year) const;
 
  private:
-  friend void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area);
+  friend void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area, std::optional<int> marked);
   double y(int axis, double tenThousands) const;
   double centre(int year) const;
 
@@ -78,20 +78,22 @@ class ChartLayout {
   qreal legendTop_ = 0;
 };
 
-// Draws the chart in the rectangle: the same on a screen, a picture or paper.
-void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area);
+// Draws the chart in the rectangle: the same on a screen, a picture or paper;
+// the marked year's column shaded, as under the pointer.
+void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area, std::optional<int> marked = {});
 
 // The year's figures, as the tooltip shows them (rich text).
 QString chartToolTip(const ChartModel& model, int year);
 
-// The chart as a widget, with the year's figures in a tooltip under the
-// pointer.
+// The chart as a widget: the year under the pointer shaded, its figures in a
+// tooltip.
 class Chart : public QWidget {
  public:
   explicit Chart(QWidget* parent = nullptr);
 
   void setModel(ChartModel model);
   const ChartModel& model() const { return model_; }
+  std::optional<int> markedYear() const { return marked_; }
   // The tooltip for a position in the widget; empty off the years.
   QString toolTipAt(QPointF position) const;
 
@@ -100,11 +102,15 @@ class Chart : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QRectF chartArea() const;
+  void mark(std::optional<int> year);
 
   ChartModel model_;
+  std::optional<int> marked_;
 };
 
 }  // namespace nomorika::ui
