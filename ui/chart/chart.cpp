@@ -141,11 +141,11 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, const QPai
     : model_{model}, unit_{device->logicalDpiY() / 96.0}, area_{area}, scales_{scalesOf(model)} {
   const QFontMetricsF labels{labelFont(), device}, titles{titleFont(), device};
   const qreal gap = 4 * unit_;
+  titleHeight_ = titles.height();
   qreal left = 0, right = 0;
   for (std::size_t axis = 0; axis < scales_.size(); ++axis) {
-    qreal width = gap + widestLabel(labels, scales_[axis], model.axes[axis].decimals) + gap + titles.height();
-    axisWidths_.push_back(width);
-    (axis == 0 ? left : right) += width;
+    labelWidths_.push_back(widestLabel(labels, scales_[axis], model.axes[axis].decimals));
+    (axis == 0 ? left : right) += axisWidth(axis);
   }
   right = std::max(right, labels.horizontalAdvance(QStringLiteral("00")) / 2 + gap);
   const qreal legend = titles.height() + 2 * gap;
@@ -155,6 +155,11 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, const QPai
   if (plot_.width() < 1) plot_.setWidth(1);
   if (plot_.height() < 1) plot_.setHeight(1);
   legendTop_ = area.bottom() - legend;
+}
+
+qreal ChartLayout::axisWidth(std::size_t axis) const {
+  const qreal gap = 4 * unit_;
+  return gap + labelWidths_[axis] + gap + titleHeight_ + (axis == 0 ? 0 : 2 * gap);
 }
 
 double ChartLayout::y(int axis, double tenThousands) const {
@@ -261,7 +266,7 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area, 
     const QColor colour = axisColour(model, static_cast<int>(axis));
     painter.setPen(QPen{QColor{axisGrey}, unit});
     painter.drawLine(QPointF{x, plot.top()}, QPointF{x, plot.bottom()});
-    const qreal labelWidth = layout.axisWidths_[axis] - 2 * gap - QFontMetricsF{titles, painter.device()}.height();
+    const qreal labelWidth = layout.labelWidths_[axis];
     for (int step = 0; step <= scale.ticks; ++step) {
       double y = plot.bottom() - plot.height() * step / scale.ticks;
       painter.setPen(QPen{QColor{axisGrey}, unit});
@@ -273,12 +278,11 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area, 
     }
     painter.setFont(titles);
     painter.setPen(colour);
-    const qreal titleCentre = left
-                                  ? area.left() + QFontMetricsF{titles, painter.device()}.height() / 2
-                                  : x + layout.axisWidths_[axis] - QFontMetricsF{titles, painter.device()}.height() / 2;
+    const qreal titleCentre =
+        left ? area.left() + layout.titleHeight_ / 2 : x + gap + labelWidth + gap + layout.titleHeight_ / 2;
     drawVerticalTitle(painter, model.axes[axis].title, QPointF{titleCentre, plot.center().y()});
     painter.setFont(labels);
-    if (!left) rightEdge += layout.axisWidths_[axis];
+    if (!left) rightEdge += layout.axisWidth(axis);
   }
 
   // The years, labelled every few.

@@ -74,7 +74,11 @@ class ChartLayout {
   QRectF area_;
   QRectF plot_;
   std::vector<AxisScale> scales_;
-  std::vector<qreal> axisWidths_;  // labels and title, the right ones after the left
+  // Ticks' labels, title, and room before the next axis on the right.
+  qreal axisWidth(std::size_t axis) const;
+
+  std::vector<qreal> labelWidths_;  // the widest tick label of each axis
+  qreal titleHeight_ = 0;
   qreal legendTop_ = 0;
 };
 
