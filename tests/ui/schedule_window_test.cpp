@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +35,8 @@ namespace {
 // A schedule window whose beeps, save paths and warnings are the test's.
 struct ScheduleFixture {
   int beeps = 0;
-  QString savePath;  // what the save dialogue answers; empty: cancelled
+  QString savePath;   // what the save dialogue answers; empty: cancelled
+  QString printPath;  // the print dialogue's choice: a PDF file here; empty: cancelled
   QStringList warnings;
   ScheduleWindow window;
 
@@ -44,7 +46,11 @@ struct ScheduleFixture {
     nomorika::ui::PlatformEffects effects;
     effects.beep = [this] { ++beeps; };
     effects.chooseSavePath = [this](QWidget*, const QString&, const QString&, const QString&) { return savePath; };
-    effects.choosePrinter = [](QPrinter&, QWidget*) { return false; };
+    effects.choosePrinter = [this](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(printPath);
+      return !printPath.isEmpty();
+    };
     effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
     return effects;
   }
@@ -278,16 +284,23 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!QDir{dir.path()}.entryList({"page*.png"}).isEmpty());
   }
 
+  void thePdfsFirstPageHoldsTheChart_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("PDF保存") << false;
+    QTest::newRow("印刷, to a PDF printer") << true;
+  }
   // Page 1: the loan and the chart; the table from page 2, its column names on every page.
   void thePdfsFirstPageHoldsTheChart() {
+    QFETCH(bool, printed);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     ScheduleFixture f{mortgage};
-    f.savePath = dir.filePath("monthly.pdf");
-    QVERIFY(f.window.savePdf());
+    const QString path = dir.filePath("monthly.pdf");
+    (printed ? f.printPath : f.savePath) = path;
+    QVERIFY(printed ? f.window.print() : f.window.savePdf());
     auto textOfPage = [&](int page) {
       QProcess text;
-      text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), f.savePath, "-"});
+      text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
       text.waitForFinished();
       return QString::fromUtf8(text.readAllStandardOutput());
     };
@@ -296,9 +309,12 @@ class ScheduleWindowTest : public QObject {
       QVERIFY2(first.contains(QString::fromUtf8(part)),
                qPrintable(QString::fromUtf8(part) + " not on page 1:\n" + first));
     }
-    QVERIFY2(first.remove(' ').contains("1/7"), qPrintable(first));
+    QRegularExpressionMatch foot = QRegularExpression{"\\b1/(\\d+)"}.match(first.remove(' '));
+    QVERIFY2(foot.hasMatch(), qPrintable(first));
+    const int pages = foot.captured(1).toInt();
+    QVERIFY2(pages > 2, qPrintable(first));                      // 360 payments
     QVERIFY2(!first.contains("29,948,519"), qPrintable(first));  // the first row's balance
-    for (int page : {2, 3, 7}) {
+    for (int page : {2, 3, pages}) {
       QString text = textOfPage(page);
       for (const char* name : {"回", "返済額", "残高"}) {
         QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(QStringLiteral("page %1:\n").arg(page) + text));
