@@ -4,7 +4,7 @@ FUZZ_SECONDS ?= 60
 # make WERROR=ON treats warnings as errors, as CI does.
 WERROR ?= OFF
 
-.PHONY: deps test-deps build run test asan-test bench fuzz screenshot package package-check clean
+.PHONY: deps test-deps build run test asan-test bench fuzz screenshot package package-check windows windows-core clean
 
 deps:
 	scripts/install-deps core ui
@@ -54,6 +54,13 @@ package: build
 
 package-check: test-deps package
 	tests/acceptance/run-package build/packages/nomorika-loan_*.deb build/tests/bell_listener
+
+# The program and its zip for 64-bit Windows, tested under Wine (scripts/windows);
+# windows-core: only the core and its tests, without Qt, as CI does.
+windows:
+	JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows
+windows-core:
+	JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows core
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

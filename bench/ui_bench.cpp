@@ -1,19 +1,24 @@
 // Keystrokes into an amount field and building the main window, each beside
 // the same work on plain Qt widgets, and the 返済予定表 window's opening and
-// switches on its longest schedule, on the offscreen platform.
+// switches on its longest schedule, and the chart's painting, on the
+// offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 
+#include "ui/chart/chart.h"
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
 #include "ui/schedule/prepayment_panel.h"
+#include "ui/schedule/schedule_chart.h"
 #include "ui/schedule/schedule_window.h"
 
 namespace {
@@ -102,6 +107,21 @@ void ScheduleSwitchPrepayment(benchmark::State& state) {
   });
 }
 
+// The chart of the longest schedule painted whole, as the window's chart is at
+// its default size, on a usual and on a high-density screen.
+void Chart99YearsPaint(benchmark::State& state) {
+  const qreal pixelRatio = static_cast<qreal>(state.range(0));
+  nomorika::ui::ChartModel model =
+      nomorika::ui::scheduleChartModel(nomorika::ui::yearlyRows(*longest.schedule(nomorika::Rounding::HalfUp)));
+  QImage image{QSize{520, 320} * pixelRatio, QImage::Format_ARGB32_Premultiplied};
+  image.setDevicePixelRatio(pixelRatio);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter{&image};
+    nomorika::ui::paintChart(painter, model, QRectF{0, 0, 520, 320});
+  }
+}
+
 BENCHMARK(KeystrokeAmountField);
 BENCHMARK(KeystrokeBareLineEdit);
 BENCHMARK(MainWindowBuildAndShow)->Unit(benchmark::kMillisecond);
@@ -110,6 +130,7 @@ BENCHMARK(ScheduleWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchRounding)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchView)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchPrepayment)->Unit(benchmark::kMillisecond);
+BENCHMARK(Chart99YearsPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

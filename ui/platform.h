@@ -7,11 +7,15 @@
 #include <QUrl>
 #include <functional>
 
-#include "ui/schedule/schedule_window_module.h"
-
 class QPrinter;
 
 namespace nomorika::ui {
+
+struct LoanSnapshot;
+struct PlatformEffects;
+
+// A new 返済予定表 window of the loan, owned by `owner`.
+QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner);
 
 // What the windows ask of the desktop, as functions that tests replace.
 struct PlatformEffects {
@@ -30,7 +34,7 @@ struct PlatformEffects {
   };
   // Opens the 返済予定表 window, owned by `owner`; nothing when it cannot.
   std::function<QWidget*(const LoanSnapshot&, const PlatformEffects&, QWidget* owner)> openSchedule =
-      openScheduleWindowFromModule;
+      openScheduleWindow;
 };
 
 }  // namespace nomorika::ui

@@ -8,8 +8,9 @@ namespace nomorika::ui {
 
 QFont interfaceFont(double points) {
   QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  // Yu Gothic UI and Meiryo UI come with every Japanese Windows: no optional font is needed there.
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Yu Gothic UI"),
+                    QStringLiteral("Meiryo UI"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;

@@ -19,8 +19,8 @@ inline constexpr QRgb blue = qRgb(0, 0, 255);
 inline constexpr QRgb white = qRgb(255, 255, 255);
 inline constexpr QRgb warningRed = qRgb(0xb0, 0, 0);  // a refusal's reason, a warning line
 
-// The interface font, "ＭＳ Ｐゴシック", with metric-alike Gothics after it for
-// systems that lack it.
+// The interface font, "ＭＳ Ｐゴシック", with the Gothics of Windows and of
+// Linux after it for systems that lack it.
 QFont interfaceFont(double points);
 
 // The picture at path + ".png", with path + "@2x.png" for high-density

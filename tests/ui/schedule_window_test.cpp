@@ -1,13 +1,11 @@
 #include "ui/schedule/schedule_window.h"
 
 #include <QAbstractButton>
-#include <QBarSet>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -45,6 +43,7 @@ using nomorika::Schedule;
 using nomorika::test::Fixture;
 using nomorika::test::pageNames;
 using nomorika::ui::LoanSnapshot;
+using nomorika::ui::ScheduleChart;
 using nomorika::ui::ScheduleTableModel;
 using nomorika::ui::ScheduleWindow;
 
@@ -53,9 +52,10 @@ namespace {
 // A schedule window whose beeps, save paths and warnings are the test's.
 struct ScheduleFixture {
   int beeps = 0;
-  QString savePath;  // what the save dialogue answers; empty: cancelled
+  QString savePath;   // what the save dialogue answers; empty: cancelled
+  QString printPath;  // the print dialogue's choice: a PDF file here; empty: cancelled
   QStringList warnings;
-  std::function<void(QPrinter&)> printTo;  // what the print dialogue sets up; unset: cancelled
+  std::function<void(QPrinter&)> printTo;  // or a printer set up otherwise
   ScheduleWindow window;
 
   explicit ScheduleFixture(LoanSnapshot loan) : window{std::move(loan), effects()} {}
@@ -65,8 +65,13 @@ struct ScheduleFixture {
     effects.beep = [this] { ++beeps; };
     effects.chooseSavePath = [this](QWidget*, const QString&, const QString&, const QString&) { return savePath; };
     effects.choosePrinter = [this](QPrinter& printer, QWidget*) {
-      if (printTo) printTo(printer);
-      return bool(printTo);
+      if (printTo) {
+        printTo(printer);
+      } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPath);
+      }
+      return printTo || !printPath.isEmpty();
     };
     effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
     return effects;
@@ -350,7 +355,8 @@ class ScheduleWindowTest : public QObject {
     QString result = f.find<QLabel>("PrepaymentResult")->text();
     QVERIFY2(result.contains("976,880 円") && result.contains("1年5か月") && result.contains("軽減利息"),
              qPrintable(result));
-    QVERIFY(f.window.chart()->principalBars()->at(2) > f.window.chart()->principalBars()->at(1));
+    const auto& principal = f.window.chart()->model().series[ScheduleChart::Principal].yen;
+    QVERIFY(principal[2] > principal[1]);
 
     f.find<QRadioButton>("ReducePayment")->click();
     QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
@@ -515,7 +521,7 @@ class ScheduleWindowTest : public QObject {
       return 0;
     };
     int yearlyPages = pagesOf(f.savePath);
-    QVERIFY2(yearlyPages >= 1 && yearlyPages <= 2, qPrintable(QString::number(yearlyPages)));
+    QVERIFY2(yearlyPages >= 2 && yearlyPages <= 3, qPrintable(QString::number(yearlyPages)));
     f.find<QRadioButton>("ViewMonthly")->click();
     f.savePath = dir.filePath("monthly.pdf");
     QVERIFY(f.window.savePdf());
@@ -526,20 +532,61 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!QDir{dir.path()}.entryList({"page*.png"}).isEmpty());
   }
 
+  void thePdfsFirstPageHoldsTheChart_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("PDF保存") << false;
+    QTest::newRow("印刷, to a PDF printer") << true;
+  }
+  // Page 1: the loan and the chart; the table from page 2, its column names on every page.
+  void thePdfsFirstPageHoldsTheChart() {
+    QFETCH(bool, printed);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    const QString path = dir.filePath("monthly.pdf");
+    (printed ? f.printPath : f.savePath) = path;
+    QVERIFY(printed ? f.window.print() : f.window.savePdf());
+    auto textOfPage = [&](int page) {
+      QProcess text;
+      text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+      text.waitForFinished();
+      return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    QString first = textOfPage(1);
+    for (const char* part : {"借入額 30,000,000 円", "返済総額", "元金", "利息", "年末残高", "毎月返済額", "年目"}) {
+      QVERIFY2(first.contains(QString::fromUtf8(part)),
+               qPrintable(QString::fromUtf8(part) + " not on page 1:\n" + first));
+    }
+    QRegularExpressionMatch foot = QRegularExpression{"\\b1/(\\d+)"}.match(first.remove(' '));
+    QVERIFY2(foot.hasMatch(), qPrintable(first));
+    const int pages = foot.captured(1).toInt();
+    QVERIFY2(pages > 2, qPrintable(first));                      // 360 payments
+    QVERIFY2(!first.contains("29,948,519"), qPrintable(first));  // the first row's balance
+    for (int page : {2, 3, pages}) {
+      QString text = textOfPage(page);
+      for (const char* name : {"回", "返済額", "残高"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(QStringLiteral("page %1:\n").arg(page) + text));
+      }
+    }
+    QVERIFY(textOfPage(2).contains("29,948,519"));
+  }
+
   void theChartHoldsTheYearlyFigures() {
     ScheduleFixture f{mortgage};
     std::vector<nomorika::ui::TableRow> years = nomorika::ui::yearlyRows(f.window.schedule());
     auto* chart = f.window.chart();
-    QCOMPARE(chart->principalBars()->count(), 30);
-    QCOMPARE(chart->balanceLine()->count(), 30);
+    auto series = [&](ScheduleChart::Series which) { return chart->model().series[which].yen; };
+    QCOMPARE(chart->model().years(), 30);
     for (int year : {0, 9, 29}) {
-      QCOMPARE(chart->principalBars()->at(year), years[std::size_t(year)].principal / 10'000.0);
-      QCOMPARE(chart->interestBars()->at(year), years[std::size_t(year)].interest / 10'000.0);
-      QCOMPARE(chart->balanceLine()->at(year).y(), years[std::size_t(year)].balance / 10'000.0);
+      const auto& row = years[std::size_t(year)];
+      QCOMPARE(series(ScheduleChart::Principal)[std::size_t(year)], row.principal);
+      QCOMPARE(series(ScheduleChart::Interest)[std::size_t(year)], row.interest);
+      QCOMPARE(series(ScheduleChart::Balance)[std::size_t(year)], row.balance);
+      QCOMPARE(series(ScheduleChart::MonthlyPayment)[std::size_t(year)], row.monthlyPayment);
     }
     f.find<QRadioButton>("RoundDown")->click();
-    QCOMPARE(chart->interestBars()->at(0),
-             nomorika::ui::yearlyRows(*mortgage.schedule(Rounding::Down))[0].interest / 10'000.0);
+    QCOMPARE(series(ScheduleChart::Interest)[0],
+             nomorika::ui::yearlyRows(*mortgage.schedule(Rounding::Down))[0].interest);
   }
 
   void aRiseOfTheRateThroughThePanel_data() {
@@ -572,10 +619,10 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(f.find<QLabel>("ScheduleSummary")->text().contains("固定金利のまま 13,991,280 円"),
              qPrintable(f.find<QLabel>("ScheduleSummary")->text()));
     // The five-year steps show in the chart's payment line.
-    auto* payments = f.window.chart()->paymentLine();
-    QCOMPARE(payments->at(4).y(), 3.8865);
-    QVERIFY(payments->at(5).y() > payments->at(4).y());
-    QCOMPARE(payments->at(6).y(), payments->at(5).y());
+    const auto& payments = f.window.chart()->model().series[ScheduleChart::MonthlyPayment].yen;
+    QCOMPARE(payments[4], 38'865);
+    QVERIFY(payments[5] > payments[4]);
+    QCOMPARE(payments[6], payments[5]);
 
     QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
     QCOMPARE(qlonglong(f.window.schedule().totalPaid), 13'991'280LL);
@@ -740,9 +787,9 @@ class ScheduleWindowTest : public QObject {
   void everyPdfPageHasItsColumnsRowsAndNumber_data() {
     QTest::addColumn<QString>("term");
     QTest::addColumn<bool>("yearly");
-    QTest::newRow("one page, yearly") << "35" << true;
+    QTest::newRow("yearly, the table on one page") << "35" << true;
     QTest::newRow("many pages, monthly") << "35" << false;
-    QTest::newRow("a page and a few rows") << "5" << false;
+    QTest::newRow("five years, a page and a few rows") << "5" << false;
   }
 
   // Every payment once, in order, under the column names, on pages numbered
@@ -760,12 +807,14 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!pages.isEmpty());
     const QRegularExpression rowStart{"^\\s*(\\d+)(–\\d+)?\\s+\\d+\\s+[\\d,]+", QRegularExpression::MultilineOption};
     QList<int> numbers;
+    const QRegularExpression columnNames{"回\\s+年目\\s+返済額\\s+元金\\s+利息\\s+(年末)?残高"};
     for (int page = 0; page < pages.size(); ++page) {
-      QVERIFY2(pages[page].contains(QRegularExpression{"回\\s+年目\\s+返済額\\s+元金\\s+利息\\s+(年末)?残高"}),
-               qPrintable(pages[page]));
       QVERIFY2(
           pages[page].contains(QRegularExpression{QStringLiteral("\\b%1 ?/ ?%2\\b").arg(page + 1).arg(pages.size())}),
           qPrintable(pages[page].right(300)));
+      // The first page holds the loan and the chart; the table runs from the second.
+      QCOMPARE(pages[page].contains(columnNames), page > 0);
+      if (page == 0) continue;
       int before = numbers.size();
       for (auto match = rowStart.globalMatch(pages[page]); match.hasNext();)
         numbers << match.next().captured(1).toInt();
@@ -1168,20 +1217,6 @@ class ScheduleWindowTest : public QObject {
     openAndClose();
     QStringList lost = live.lostRoots();
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));
-  }
-
-  void aMissingScheduleLibrarySaysSoAndOpensNothing() {
-    // Beside this test there is no schedule library to load.
-    QStringList warnings;
-    nomorika::ui::PlatformEffects effects;
-    effects.warn = [&](QWidget*, const QString& message) { warnings << message; };
-    QWidget owner;
-    QVERIFY(!nomorika::ui::openScheduleWindowFromModule(mortgage, effects, &owner));
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings[0].startsWith("返済予定表を開けませんでした。\n"), qPrintable(warnings[0]));
-    QVERIFY2(warnings[0].contains(QStringLiteral("が見つかりません。")), qPrintable(warnings[0]));
-    QVERIFY2(warnings[0].contains("/nomorika-loan/libnomorika-schedule-window.so が"), qPrintable(warnings[0]));
-    QVERIFY(!warnings[0].contains("liblib"));
   }
 
   // From the main window: the page shown, a snapshot, a beep where the

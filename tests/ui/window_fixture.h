@@ -53,10 +53,6 @@ struct Fixture {
       opened << url;
       return browserAnswers;
     };
-    // The window itself, linked in, rather than the library the program loads.
-    counted.openSchedule = [](const ui::LoanSnapshot& loan, const ui::PlatformEffects& effects, QWidget* owner) {
-      return new ui::ScheduleWindow{loan, effects, owner};
-    };
     return counted;
   }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/chart/chart.h"
 #include "ui/schedule/loan_snapshot.h"
 #include "ui/schedule/schedule_table_model.h"
 #include "ui/style.h"
@@ -106,7 +107,7 @@ QString writeWholeFile(const QString& path, const std::function<bool(QIODevice&)
 }
 
 int printSchedule(QPagedPaintDevice& device, const QString& title, const QStringList& heading,
-                  const ScheduleTableModel& model) {
+                  const ScheduleTableModel& model, const ChartModel& chart) {
   device.setPageLayout(
       QPageLayout{QPageSize{QPageSize::A4}, QPageLayout::Portrait, QMarginsF{15, 15, 15, 15}, QPageLayout::Millimeter});
   QPainter painter;
@@ -128,7 +129,6 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
   }
   painter.setFont(bold);
   const int titleHeight = painter.fontMetrics().height() * 3 / 2;
-  const int headingHeight = titleHeight + headingLinesHeight + lineHeight;
   const int footHeight = lineHeight * 2;
 
   // Column widths in parts of the page's width: 回 and 年目 narrow, figures wide.
@@ -142,10 +142,9 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
     edges[i + 1] = edges[i] + page.width() * parts[i] / partsInAll;
   }
 
-  auto rowsFitting = [&](int top) { return std::max(1, (page.height() - footHeight - top - lineHeight) / lineHeight); };
+  const int rowsPerPage = std::max(1, (page.height() - footHeight - lineHeight) / lineHeight);
   const int rows = model.rowCount();
-  int pages = 1;
-  for (int left = rows - rowsFitting(headingHeight); left > 0; left -= rowsFitting(0)) ++pages;
+  const int pages = 1 + (rows + rowsPerPage - 1) / rowsPerPage;
 
   auto drawRow = [&](int y, auto textOf) {
     for (int column = 0; column < columns; ++column) {
@@ -168,19 +167,22 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
         painter.drawText(headingBoxes[i].translated(0, titleHeight),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading[static_cast<qsizetype>(i)]);
       }
-      y = headingHeight;
+      y = titleHeight + headingLinesHeight + lineHeight;
+      const int chartHeight = std::min(page.width() * 2 / 3, page.height() - footHeight - y);
+      paintChart(painter, chart, QRectF(0, y, page.width(), chartHeight));
     }
     painter.setFont(body);
+    painter.drawText(QRect{0, page.height() - lineHeight, page.width(), lineHeight}, Qt::AlignCenter,
+                     QStringLiteral("%1 / %2").arg(pageNumber).arg(pages));
+    if (pageNumber == 1) continue;
     drawRow(y, [&](int column) { return headerOf(model, column); });
     y += lineHeight;
     painter.drawLine(0, y, page.width(), y);
-    for (int fitting = rowsFitting(pageNumber == 1 ? headingHeight : 0); fitting > 0 && row < rows; --fitting) {
+    for (int fitting = rowsPerPage; fitting > 0 && row < rows; --fitting) {
       drawRow(y, [&](int column) { return model.data(model.index(row, column), Qt::DisplayRole).toString(); });
       y += lineHeight;
       ++row;
     }
-    painter.drawText(QRect{0, page.height() - lineHeight, page.width(), lineHeight}, Qt::AlignCenter,
-                     QStringLiteral("%1 / %2").arg(pageNumber).arg(pages));
   }
   return painter.end() ? pages : 0;
 }

@@ -12,6 +12,7 @@ class QPagedPaintDevice;
 namespace nomorika::ui {
 
 class ScheduleTableModel;
+struct ChartModel;
 struct LoanSnapshot;
 
 // The rows shown as a spreadsheet in Japan opens them: UTF-8 with a byte-order
@@ -31,11 +32,10 @@ QString suggestedFileName(const LoanSnapshot& loan, const QString& extension);
 // why not, in the user's words, naming the file.
 QString writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
-// The schedule on A4 portrait pages, of a printer or a PDF: the title and the heading lines on the
-// first, the table's column names on every one, "1 / 12" at each foot.
-// Heading lines too long for the page are wrapped. Returns the number of
-// pages, 0 when the device could not be painted on.
+// The schedule on A4 portrait pages, of a printer or a PDF: the title, the heading lines (wrapped when too
+// long for the page) and the chart on the first; the table from the second, its column names on every page;
+// "1 / 12" at each foot. Returns the number of pages, 0 when the device could not be painted on.
 int printSchedule(QPagedPaintDevice& device, const QString& title, const QStringList& heading,
-                  const ScheduleTableModel& model);
+                  const ScheduleTableModel& model, const ChartModel& chart);
 
 }  // namespace nomorika::ui

@@ -443,7 +443,7 @@ bool ScheduleWindow::writePdf(QIODevice& file) const {
   pdf.setTitle(windowTitle());
   pdf.setCreator(QStringLiteral("nomorika-loan"));
   pdf.setResolution(300);
-  return printSchedule(pdf, windowTitle(), headingLines(), *model_) > 0;
+  return printSchedule(pdf, windowTitle(), headingLines(), *model_, chart_->model()) > 0;
 }
 
 bool ScheduleWindow::saveFile(const QString& extension, const QString& caption,
@@ -472,8 +472,8 @@ bool ScheduleWindow::print() {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     return written(writeWholeFile(printer.outputFileName(), [this](QIODevice& file) { return writePdf(file); }));
   }
-  if (printSchedule(printer, windowTitle(), headingLines(), *model_) > 0 && printer.printerState() != QPrinter::Error &&
-      printer.printerState() != QPrinter::Aborted) {
+  if (printSchedule(printer, windowTitle(), headingLines(), *model_, chart_->model()) > 0 &&
+      printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted) {
     return true;
   }
   return written(
@@ -481,10 +481,8 @@ bool ScheduleWindow::print() {
           .arg(printer.printerName()));
 }
 
-}  // namespace nomorika::ui
-
-extern "C" Q_DECL_EXPORT QWidget* nomorika_open_schedule_window(const nomorika::ui::LoanSnapshot& loan,
-                                                                const nomorika::ui::PlatformEffects& effects,
-                                                                QWidget* owner) {
-  return new nomorika::ui::ScheduleWindow{loan, effects, owner};
+QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner) {
+  return new ScheduleWindow{loan, effects, owner};
 }
+
+}  // namespace nomorika::ui
