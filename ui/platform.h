@@ -31,6 +31,10 @@ struct PlatformEffects {
   // Opens the 返済予定表 window, owned by `owner`; nothing when it cannot.
   std::function<QWidget*(const LoanSnapshot&, const PlatformEffects&, QWidget* owner)> openSchedule =
       openScheduleWindowFromModule;
+  // Opens the 借入可能額 window, owned by `owner`; nothing when it cannot.
+  std::function<QWidget*(const PlatformEffects&, const std::function<void(const LoanSnapshot&)>& useLoan,
+                         QWidget* owner)>
+      openBorrowingLimit = openBorrowingLimitWindowFromModule;
 };
 
 }  // namespace nomorika::ui

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "ui/budget/borrowing_limit_window.h"
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
 #include "ui/result_figure.h"
@@ -56,6 +57,10 @@ struct Fixture {
     // The window itself, linked in, rather than the library the program loads.
     counted.openSchedule = [](const ui::LoanSnapshot& loan, const ui::PlatformEffects& effects, QWidget* owner) {
       return new ui::ScheduleWindow{loan, effects, owner};
+    };
+    counted.openBorrowingLimit = [](const ui::PlatformEffects& effects,
+                                    const std::function<void(const ui::LoanSnapshot&)>& useLoan, QWidget* owner) {
+      return new ui::BorrowingLimitWindow{effects, useLoan, owner};
     };
     return counted;
   }
