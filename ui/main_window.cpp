@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -148,12 +149,15 @@ void MainWindow::openBorrowingLimit() {
   if (!borrowingLimit_) {
     borrowingLimit_ = effects_.openBorrowingLimit(
         effects_, [this](const LoanSnapshot& loan) { calculateLoan(loan); }, this);
+    if (!borrowingLimit_) return;
+    // Beside the calculator, when the screen has room, so that neither hides the other.
+    borrowingLimit_->adjustSize();
+    QRect beside{frameGeometry().topRight() + QPoint{1, 0}, borrowingLimit_->frameGeometry().size()};
+    if (screen()->availableGeometry().contains(beside)) borrowingLimit_->move(beside.topLeft());
   }
-  if (borrowingLimit_) {
-    borrowingLimit_->show();
-    borrowingLimit_->raise();
-    borrowingLimit_->activateWindow();
-  }
+  borrowingLimit_->show();
+  borrowingLimit_->raise();
+  borrowingLimit_->activateWindow();
 }
 
 void MainWindow::calculateLoan(const LoanSnapshot& loan) {

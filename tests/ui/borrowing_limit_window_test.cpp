@@ -250,17 +250,20 @@ class BorrowingLimitWindowTest : public QObject {
     LimitFixture f;
     f.type({"Income=6000000", "Age=" + age});
     QCOMPARE(f.figure("LimitFinalAge"), finalAge);
-    QCOMPARE(f.find<ResultFigure>("LimitFinalAge")->isVisibleTo(&f.window), !age.isEmpty());
     QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text().contains("80歳"), warned);
   }
 
-  void eachWayShowsItsOwnFigures() {
+  void eachWayShowsItsOwnFiguresAndTakesTheKeys() {
     LimitFixture f;
     auto shown = [&](const char* name) { return f.find<ResultFigure>(name)->isVisibleTo(&f.window); };
-    QVERIFY(shown("LimitBurden") && shown("LimitIncomeMultiple") && !shown("LimitBonusPayment"));
+    QVERIFY(shown("LimitBurden") && shown("LimitIncomeMultiple") && shown("LimitFinalAge"));
+    QVERIFY(!shown("LimitBonusPayment"));
     f.window.setWay(BorrowingLimitWindow::FromBudget);
-    QVERIFY(!shown("LimitBurden") && !shown("LimitIncomeMultiple") && shown("LimitBonusPayment"));
-    QVERIFY(!shown("LimitFinalAge"));
+    QVERIFY(!shown("LimitBurden") && !shown("LimitIncomeMultiple") && !shown("LimitFinalAge"));
+    QVERIFY(shown("LimitBonusPayment"));
+    QCOMPARE(f.window.focusWidget(), f.field("MonthlyBudget"));  // ready to type
+    f.window.setWay(BorrowingLimitWindow::FromIncome);
+    QCOMPARE(f.window.focusWidget(), f.field("Income"));
   }
 
   void theTableGivesTheSameAllowanceAtEachRate() {
@@ -317,7 +320,7 @@ class BorrowingLimitWindowTest : public QObject {
     QVERIFY(f.used.isEmpty());
   }
 
-  void theMenuOpensOneWindowAndItsLoanIsComputedOnThePage() {
+  void ctrlBOpensOneWindowAndItsLoanIsComputedOnThePage() {
     Fixture f;
     QList<QAction*> menu = f.window.menuBar()->actions();
     QCOMPARE(menu.size(), 3);
@@ -326,7 +329,10 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(menu[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     QCOMPARE(menu[2]->objectName(), "Info");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(2);
-    menu[1]->trigger();
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(&f.window, Qt::Key_B, Qt::ControlModifier);
     auto* limits = f.window.findChild<BorrowingLimitWindow*>();
     QVERIFY(limits && limits->isVisible());
     menu[1]->trigger();

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,6 +51,14 @@ QLabel* warningLine(const char* name) {
   return label;
 }
 
+// A caption as high as its row's box, level with the box's text.
+QLabel* rowCaption(const char* caption, int boxHeight) {
+  auto* label = new QLabel{QString::fromUtf8(caption)};
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setMinimumHeight(boxHeight);
+  return label;
+}
+
 // A figure in a sunken box as wide as the largest one it can show, its unit beside it.
 ResultFigure* addFigure(QFormLayout* form, const char* caption, const char* name, const char* unit,
                         double points = 14.25) {
@@ -66,7 +75,7 @@ ResultFigure* addFigure(QFormLayout* form, const char* caption, const char* name
   rowLayout->addWidget(figure);
   rowLayout->addWidget(new QLabel{QString::fromUtf8(unit)});
   rowLayout->addStretch();
-  form->addRow(QString::fromUtf8(caption), row);
+  form->addRow(rowCaption(caption, figure->height()), row);
   return figure;
 }
 
@@ -83,7 +92,10 @@ BorrowingLimitWindow::BorrowingLimitWindow(PlatformEffects effects, UseLoan useL
   ways_->setObjectName(QStringLiteral("BorrowingWays"));
   ways_->addTab(buildIncomeWay(), QStringLiteral("年収から"));
   ways_->addTab(buildBudgetWay(), QStringLiteral("毎月の返済額から"));
-  connect(ways_, &QTabWidget::currentChanged, this, &BorrowingLimitWindow::recompute);
+  connect(ways_, &QTabWidget::currentChanged, this, [this](int way) {
+    (way == FromIncome ? income_ : monthlyBudget_)->setFocus();  // ready to type
+    recompute();
+  });
 
   auto* left = new QVBoxLayout;
   left->addWidget(ways_);
@@ -114,7 +126,7 @@ EntryField* BorrowingLimitWindow::addField(QFormLayout* form, const char* captio
   row->addWidget(field);
   row->addWidget(new QLabel{QString::fromUtf8(unit)});
   row->addStretch();
-  auto* label = new QLabel{QString::fromUtf8(caption)};
+  QLabel* label = rowCaption(caption, field->sizeHint().height());
   label->setBuddy(field);
   form->addRow(label, row);
   return field;
@@ -199,9 +211,9 @@ QWidget* BorrowingLimitWindow::buildBudgetWay() {
 }
 
 QWidget* BorrowingLimitWindow::buildResults() {
-  auto* box = new QWidget;
+  auto* box = new QGroupBox{QStringLiteral("結果")};
+  box->setObjectName(QStringLiteral("LimitResults"));
   auto* column = new QVBoxLayout{box};
-  column->setContentsMargins({});
   results_ = new QFormLayout;
   amount_ = addFigure(results_, "借入可能額", "LimitAmount", "円", 20);
   monthlyPayment_ = addFigure(results_, "毎月返済額", "LimitMonthlyPayment", "円");
@@ -321,9 +333,11 @@ void BorrowingLimitWindow::recompute() {
 void BorrowingLimitWindow::showLimit() {
   bool fromIncome = way() == FromIncome;
   results_->setRowVisible(bonusPayment_->parentWidget(), !fromIncome);
-  for (ResultFigure* figure : {burden_, incomeMultiple_}) results_->setRowVisible(figure->parentWidget(), fromIncome);
+  // The income's rows stay, empty or not, so nothing moves as an age is typed.
+  for (ResultFigure* figure : {burden_, incomeMultiple_, finalAge_}) {
+    results_->setRowVisible(figure->parentWidget(), fromIncome);
+  }
   bool hasAge = fromIncome && !age_->text().isEmpty();
-  results_->setRowVisible(finalAge_->parentWidget(), hasAge);
   for (ResultFigure* figure : {amount_, monthlyPayment_, bonusPayment_, burden_, incomeMultiple_, finalAge_}) {
     figure->showFigure({});
   }
