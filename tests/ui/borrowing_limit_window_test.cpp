@@ -1,6 +1,6 @@
 #include "ui/budget/borrowing_limit_window.h"
 
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -90,10 +90,11 @@ class BorrowingLimitWindowTest : public QObject {
       QVERIFY2(f.figure(name).isEmpty(), name);
     }
     QCOMPARE(f.message(), "本人の年収を入力して下さい。");
-    QCOMPARE(f.find<QLabel>("LimitAllowance")->text(), "");
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "");
     QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text(), "");
     QVERIFY(!f.find<QPushButton>("UseLimit")->isEnabled());
     QVERIFY(!f.find<QLabel>("LimitByRateCaption")->text().isEmpty());
+    QCOMPARE(f.find<QGroupBox>("LimitResults")->title(), "結果");
     auto* table = f.find<QTableWidget>("LimitByRate");
     QCOMPARE(table->rowCount(), 8);
     QCOMPARE(table->item(0, 0)->text(), "0.5 ％");
@@ -107,7 +108,7 @@ class BorrowingLimitWindowTest : public QObject {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("monthly");
-    QTest::addColumn<QString>("allowance");
+    QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("message");
     auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
     QTest::newRow("年収 6,000,000 at 35 % and 3 %: 4,547万円")
@@ -174,14 +175,14 @@ class BorrowingLimitWindowTest : public QObject {
     QFETCH(QStringList, typed);
     QFETCH(QString, amount);
     QFETCH(QString, monthly);
-    QFETCH(QString, allowance);
+    QFETCH(QString, detail);
     QFETCH(QString, message);
     LimitFixture f;
     f.window.setWay(BorrowingLimitWindow::Way(way));
     f.type(typed);
     QCOMPARE(f.figure("LimitAmount"), amount);
     QCOMPARE(f.figure("LimitMonthlyPayment"), monthly);
-    QCOMPARE(f.find<QLabel>("LimitAllowance")->text(), allowance);
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), detail);
     QCOMPARE(f.message(), message);
     QCOMPARE(f.find<QPushButton>("UseLimit")->isEnabled(), !amount.isEmpty() && amount != "0");
     QCOMPARE(f.beeps, 0);
@@ -224,9 +225,9 @@ class BorrowingLimitWindowTest : public QObject {
     LimitFixture f;
     f.type({"Income=6000000", "CustomPercent=20"});
     QVERIFY(f.find<QRadioButton>("RuleCustom")->isChecked());
-    QCOMPARE(f.find<QLabel>("LimitAllowance")->text(), "毎月の返済に回せる額 100,000 円");
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "毎月の返済に回せる額 100,000 円");
     f.find<QRadioButton>("RuleLongTermFixed")->click();
-    QCOMPARE(f.find<QLabel>("LimitAllowance")->text(), "毎月の返済に回せる額 175,000 円");
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "毎月の返済に回せる額 175,000 円");
   }
 
   void theFinalAgeWarnsFromEighty_data() {
@@ -309,6 +310,19 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(QStringList({QString::fromStdString(used.amount), QString::fromStdString(used.bonusShare),
                           QString::fromStdString(used.term), QString::fromStdString(used.rate)}),
              loan);
+  }
+
+  void ctrlReturnAndCtrlEnterAreUseLimit() {
+    LimitFixture f;
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.type({"Income=6000000"});
+    QTest::keyClick(f.field("Income"), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(f.used.size(), 1);  // a shortcut's click is animated
+    QCOMPARE(f.used.front().amount, "45,470,000");
+    QTest::keyClick(f.field("Income"), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTRY_COMPARE(f.used.size(), 2);
   }
 
   void useLimitWithoutAnAmountBeeps() {

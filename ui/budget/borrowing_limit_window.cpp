@@ -26,8 +26,8 @@ using Kind = EntryField::Kind;
 
 std::string textOf(const EntryField* field) { return field->text().toStdString(); }
 
-// The field's whole yen, 0 when empty.
-std::int64_t yenIn(const EntryField* field) {
+// The whole number in the field, 0 when empty.
+std::int64_t numberIn(const EntryField* field) {
   Money value = fromText(textOf(field));
   return value.isValid() ? value.count() / Money::scale : 0;
 }
@@ -225,17 +225,18 @@ QWidget* BorrowingLimitWindow::buildResults() {
   finalAge_ = addFigure(results_, "完済時年齢", "LimitFinalAge", "歳");
   column->addLayout(results_);
 
-  allowance_ = new QLabel;
-  allowance_->setObjectName(QStringLiteral("LimitAllowance"));
+  detail_ = new QLabel;
+  detail_->setObjectName(QStringLiteral("LimitDetail"));
   message_ = warningLine("LimitMessage");
   ageWarning_ = warningLine("LimitAgeWarning");
   use_ = new QPushButton{QStringLiteral("この借入額で計算")};
   use_->setObjectName(QStringLiteral("UseLimit"));
   use_->setToolTip(
       QStringLiteral("借入額・期間・金利を計算画面の元利均等に入れて計算します。返済予定表は Ctrl+T で開けます。"));
-  use_->setShortcut(Qt::CTRL | Qt::Key_Return);
+  use_->setShortcut(Qt::CTRL | Qt::Key_Return);  // as 実行 on the calculator's pages
+  connect(new QShortcut{Qt::CTRL | Qt::Key_Enter, use_}, &QShortcut::activated, use_, &QPushButton::click);
   connect(use_, &QPushButton::clicked, this, &BorrowingLimitWindow::useLimit);
-  for (QWidget* widget : std::initializer_list<QWidget*>{allowance_, message_, ageWarning_}) column->addWidget(widget);
+  for (QWidget* widget : std::initializer_list<QWidget*>{detail_, message_, ageWarning_}) column->addWidget(widget);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(use_);
@@ -310,11 +311,12 @@ std::optional<BorrowingLimit> BorrowingLimitWindow::limitAt(const std::string& r
 
 QString BorrowingLimitWindow::refusal() const {
   bool fromIncome = way() == FromIncome;
-  if (fromIncome && yenIn(income_) + yenIn(partnerIncome_) == 0) return QStringLiteral("本人の年収を入力して下さい。");
+  if (fromIncome && numberIn(income_) + numberIn(partnerIncome_) == 0)
+    return QStringLiteral("本人の年収を入力して下さい。");
   if (fromIncome && rule() == BurdenRule::Custom && !isShare(textOf(customPercent_))) {
     return QStringLiteral("返済負担率は、0 ％ を超え 100 ％ 以下、小数点以下2桁までで入力して下さい。");
   }
-  if (!fromIncome && yenIn(monthlyBudget_) == 0) return QStringLiteral("毎月返済額を入力して下さい。");
+  if (!fromIncome && numberIn(monthlyBudget_) == 0) return QStringLiteral("毎月返済額を入力して下さい。");
   if (termText().empty()) return QStringLiteral("期間を入力して下さい。");
   if (!isLendingTerm(termText())) return QStringLiteral("期間は1～50年で入力して下さい。");
   QString rateName = fromIncome ? QStringLiteral("審査金利") : QStringLiteral("金利");
@@ -341,7 +343,7 @@ void BorrowingLimitWindow::showLimit() {
   for (ResultFigure* figure : {amount_, monthlyPayment_, bonusPayment_, burden_, incomeMultiple_, finalAge_}) {
     figure->showFigure({});
   }
-  allowance_->clear();
+  detail_->clear();
   message_->clear();
   ageWarning_->clear();
   use_->setEnabled(limit_ && limit_->amount > 0);
@@ -360,16 +362,16 @@ void BorrowingLimitWindow::showLimit() {
   }
   if (!fromIncome) {
     if (limit.bonusShare > 0)
-      allowance_->setText(QStringLiteral("内、賞与返済分 %1 円").arg(groupedYen(limit.bonusShare)));
+      detail_->setText(QStringLiteral("内、賞与返済分 %1 円").arg(groupedYen(limit.bonusShare)));
     return;
   }
-  allowance_->setText(
+  detail_->setText(
       QStringLiteral("毎月の返済に回せる額 %1 円").arg(groupedYen(std::max<std::int64_t>(limit.monthlyAllowance, 0))));
-  std::int64_t income = yenIn(income_) + yenIn(partnerIncome_);
-  burden_->showFigure(tenths((12 * limit.monthlyPayment + yenIn(otherRepayments_)) * 1000 / income));
+  std::int64_t income = numberIn(income_) + numberIn(partnerIncome_);
+  burden_->showFigure(tenths((12 * limit.monthlyPayment + numberIn(otherRepayments_)) * 1000 / income));
   incomeMultiple_->showFigure(tenths(limit.amount * 10 / income));
   if (hasAge) {
-    std::int64_t finalAge = yenIn(age_) + std::stoll(termText());
+    std::int64_t finalAge = numberIn(age_) + std::stoll(termText());
     finalAge_->showFigure(QString::number(finalAge));
     if (finalAge >= 80) {
       ageWarning_->setText(

@@ -88,7 +88,7 @@ class BorrowingLimitWindow : public QMainWindow {
   ResultFigure* burden_ = nullptr;
   ResultFigure* incomeMultiple_ = nullptr;
   ResultFigure* finalAge_ = nullptr;
-  QLabel* allowance_ = nullptr;
+  QLabel* detail_ = nullptr;  // what a month leaves for the loan, or the bonus part
   QLabel* message_ = nullptr;
   QLabel* ageWarning_ = nullptr;
   QPushButton* use_ = nullptr;
