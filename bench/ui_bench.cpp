@@ -1,6 +1,7 @@
 // Keystrokes into an amount field and building the main window, each beside
-// the same work on plain Qt widgets, and the 返済予定表 window's opening and
-// switches on its longest schedule, on the offscreen platform.
+// the same work on plain Qt widgets, the 返済予定表 window's opening and
+// switches on its longest schedule, and the 借入可能額 window's opening and
+// keystrokes, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ui/budget/borrowing_limit_window.h"
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
 #include "ui/schedule/prepayment_panel.h"
@@ -102,6 +104,31 @@ void ScheduleSwitchPrepayment(benchmark::State& state) {
   });
 }
 
+void BorrowingLimitWindowOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    nomorika::ui::BorrowingLimitWindow window{{}, {}};
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Each keystroke recomputes the limit and the rate table's eight, and repaints.
+void BorrowingLimitKeystroke(benchmark::State& state) {
+  nomorika::ui::BorrowingLimitWindow window{{}, {}};
+  window.show();
+  QCoreApplication::processEvents();
+  auto* income = window.findChild<QLineEdit*>(QStringLiteral("Income"));
+  QTest::keyClicks(income, "600000");
+  for (auto _ : state) {
+    QTest::keyClick(income, Qt::Key_1);
+    window.repaint();
+    QTest::keyClick(income, Qt::Key_Backspace);
+    window.repaint();
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // keystrokes
+}
+
 BENCHMARK(KeystrokeAmountField);
 BENCHMARK(KeystrokeBareLineEdit);
 BENCHMARK(MainWindowBuildAndShow)->Unit(benchmark::kMillisecond);
@@ -110,6 +137,8 @@ BENCHMARK(ScheduleWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchRounding)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchView)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchPrepayment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BorrowingLimitWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BorrowingLimitKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
