@@ -334,6 +334,18 @@ class BorrowingLimitWindowTest : public QObject {
     QVERIFY(f.used.isEmpty());
   }
 
+  void aMissingWindowLibrarySaysSoAndOpensNothing() {
+    // Beside this test there is no window library to load.
+    QStringList warnings;
+    nomorika::ui::PlatformEffects effects;
+    effects.warn = [&](QWidget*, const QString& message) { warnings << message; };
+    nomorika::ui::MainWindow window{effects};
+    window.findChild<QAction*>("BorrowingLimit")->trigger();
+    QVERIFY(window.findChildren<QMainWindow*>().isEmpty());
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].startsWith("借入可能額を開けませんでした。"), qPrintable(warnings[0]));
+  }
+
   void ctrlBOpensOneWindowAndItsLoanIsComputedOnThePage() {
     Fixture f;
     QList<QAction*> menu = f.window.menuBar()->actions();
