@@ -131,6 +131,11 @@ class BorrowingLimitWindowTest : public QObject {
         << "0"
         << "毎月の返済に回せる額 0 円"
         << "他の借入の返済で返済負担率の上限に達し、この借入に回せる額は残っていません。";
+    QTest::newRow("an income too small for 1万円, with no other loans")
+        << income << QStringList{"Income=30"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
     QTest::newRow("a term past 50 years") << income << QStringList{"Income=6000000", "IncomeTerm=51"} << ""
                                           << ""
                                           << ""

@@ -248,8 +248,8 @@ QWidget* BorrowingLimitWindow::buildRateTable() {
   auto* box = new QWidget;
   auto* column = new QVBoxLayout{box};
   column->setContentsMargins({});
-  tableCaption_ = new QLabel{QStringLiteral("同じ返済額で、金利ごとの借入可能額")};
-  tableCaption_->setObjectName(QStringLiteral("LimitByRateCaption"));
+  auto* caption = new QLabel{QStringLiteral("同じ返済額で、金利ごとの借入可能額")};
+  caption->setObjectName(QStringLiteral("LimitByRateCaption"));
   table_ = new QTableWidget{static_cast<int>(tableRates.size()), 2};
   table_->setObjectName(QStringLiteral("LimitByRate"));
   table_->setAccessibleName(QStringLiteral("金利ごとの借入可能額"));
@@ -280,7 +280,7 @@ QWidget* BorrowingLimitWindow::buildRateTable() {
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setFixedSize(width, height);
-  column->addWidget(tableCaption_);
+  column->addWidget(caption);
   column->addWidget(table_);
   column->addStretch();
   return box;
@@ -311,8 +311,9 @@ std::optional<BorrowingLimit> BorrowingLimitWindow::limitAt(const std::string& r
 
 QString BorrowingLimitWindow::refusal() const {
   bool fromIncome = way() == FromIncome;
-  if (fromIncome && numberIn(income_) + numberIn(partnerIncome_) == 0)
+  if (fromIncome && numberIn(income_) + numberIn(partnerIncome_) == 0) {
     return QStringLiteral("本人の年収を入力して下さい。");
+  }
   if (fromIncome && rule() == BurdenRule::Custom && !isShare(textOf(customPercent_))) {
     return QStringLiteral("返済負担率は、0 ％ を超え 100 ％ 以下、小数点以下2桁までで入力して下さい。");
   }
@@ -339,44 +340,43 @@ void BorrowingLimitWindow::showLimit() {
   for (ResultFigure* figure : {burden_, incomeMultiple_, finalAge_}) {
     results_->setRowVisible(figure->parentWidget(), fromIncome);
   }
-  bool hasAge = fromIncome && !age_->text().isEmpty();
   for (ResultFigure* figure : {amount_, monthlyPayment_, bonusPayment_, burden_, incomeMultiple_, finalAge_}) {
     figure->showFigure({});
   }
-  detail_->clear();
-  message_->clear();
-  ageWarning_->clear();
+  for (QLabel* line : {detail_, message_, ageWarning_}) line->clear();
   use_->setEnabled(limit_ && limit_->amount > 0);
   if (!limit_) {
     message_->setText(refusal());
     return;
   }
-  const BorrowingLimit& limit = *limit_;
-  amount_->showFigure(groupedYen(limit.amount));
-  monthlyPayment_->showFigure(groupedYen(limit.monthlyPayment));
-  bonusPayment_->showFigure(groupedYen(limit.bonusPayment));
-  if (limit.monthlyAllowance <= 0) {
+  amount_->showFigure(groupedYen(limit_->amount));
+  monthlyPayment_->showFigure(groupedYen(limit_->monthlyPayment));
+  bonusPayment_->showFigure(groupedYen(limit_->bonusPayment));
+  if (limit_->monthlyAllowance <= 0 && numberIn(otherRepayments_) > 0) {
     message_->setText(QStringLiteral("他の借入の返済で返済負担率の上限に達し、この借入に回せる額は残っていません。"));
-  } else if (limit.amount == 0) {
+  } else if (limit_->amount == 0) {
     message_->setText(QStringLiteral("毎月の返済に回せる額が、1万円の借入の返済額に足りません。"));
   }
-  if (!fromIncome) {
-    if (limit.bonusShare > 0)
-      detail_->setText(QStringLiteral("内、賞与返済分 %1 円").arg(groupedYen(limit.bonusShare)));
-    return;
+  if (fromIncome) {
+    showIncomeFigures();
+  } else if (limit_->bonusShare > 0) {
+    detail_->setText(QStringLiteral("内、賞与返済分 %1 円").arg(groupedYen(limit_->bonusShare)));
   }
-  detail_->setText(
-      QStringLiteral("毎月の返済に回せる額 %1 円").arg(groupedYen(std::max<std::int64_t>(limit.monthlyAllowance, 0))));
+}
+
+void BorrowingLimitWindow::showIncomeFigures() {
+  const BorrowingLimit& limit = *limit_;
+  std::int64_t allowance = std::max<std::int64_t>(limit.monthlyAllowance, 0);
+  detail_->setText(QStringLiteral("毎月の返済に回せる額 %1 円").arg(groupedYen(allowance)));
   std::int64_t income = numberIn(income_) + numberIn(partnerIncome_);
   burden_->showFigure(tenths((12 * limit.monthlyPayment + numberIn(otherRepayments_)) * 1000 / income));
   incomeMultiple_->showFigure(tenths(limit.amount * 10 / income));
-  if (hasAge) {
-    std::int64_t finalAge = numberIn(age_) + std::stoll(termText());
-    finalAge_->showFigure(QString::number(finalAge));
-    if (finalAge >= 80) {
-      ageWarning_->setText(
-          QStringLiteral("完済時年齢が80歳以上です。多くの金融機関は、完済時80歳未満を条件にしています。"));
-    }
+  if (age_->text().isEmpty()) return;
+  std::int64_t finalAge = numberIn(age_) + std::stoll(termText());
+  finalAge_->showFigure(QString::number(finalAge));
+  if (finalAge >= 80) {
+    ageWarning_->setText(
+        QStringLiteral("完済時年齢が80歳以上です。多くの金融機関は、完済時80歳未満を条件にしています。"));
   }
 }
 

@@ -59,6 +59,8 @@ class BorrowingLimitWindow : public QMainWindow {
   QString refusal() const;
   void recompute();
   void showLimit();
+  // 返済負担率, 年収倍率 and 完済時年齢 of the limit from an income.
+  void showIncomeFigures();
   void showRateTable();
 
   PlatformEffects effects_;
@@ -92,7 +94,6 @@ class BorrowingLimitWindow : public QMainWindow {
   QLabel* message_ = nullptr;
   QLabel* ageWarning_ = nullptr;
   QPushButton* use_ = nullptr;
-  QLabel* tableCaption_ = nullptr;
   QTableWidget* table_ = nullptr;
 };
 
