@@ -39,6 +39,13 @@ struct LimitFixture {
     return child;
   }
   EntryField* field(const QString& name) { return find<EntryField>(name); }
+  // Whether the label's text stands whole, on one line, in the shown window.
+  bool isWholeInView(const char* name) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the 借入可能額 window is not shown");
+    auto* line = find<QLabel>(name);
+    return line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width();
+  }
   QString figure(const QString& name) { return find<ResultFigure>(name)->text(); }
   QString message() { return find<QLabel>("LimitMessage")->text(); }
   // Types "name=text" pairs, each over the field's own text, as keys.
@@ -130,7 +137,7 @@ class BorrowingLimitWindowTest : public QObject {
         << income << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "0"
         << "0"
         << "毎月の返済に回せる額 0 円"
-        << "他の借入の返済で返済負担率の上限に達し、この借入に回せる額は残っていません。";
+        << "他の借入の返済で、この借入に回せる額が残りません。";
     QTest::newRow("an income too small for 1万円, with no other loans")
         << income << QStringList{"Income=30"} << "0"
         << "0"
@@ -144,7 +151,7 @@ class BorrowingLimitWindowTest : public QObject {
         << income << QStringList{"Income=6000000", "CustomPercent=35.100"} << ""
         << ""
         << ""
-        << "返済負担率は、0 ％ を超え 100 ％ 以下、小数点以下2桁までで入力して下さい。";
+        << "返済負担率は 0 ％超 100 ％以下、小数2桁までで入力して下さい。";
     QTest::newRow("a screening rate above 100 %")
         << income << QStringList{"Income=6000000", "ScreeningRate=100.5"} << ""
         << ""
@@ -190,6 +197,7 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.find<QLabel>("LimitDetail")->text(), detail);
     QCOMPARE(f.message(), message);
     QCOMPARE(f.find<QPushButton>("UseLimit")->isEnabled(), !amount.isEmpty() && amount != "0");
+    QVERIFY(f.isWholeInView("LimitMessage"));  // a reason is one line
     QCOMPARE(f.beeps, 0);
   }
 
@@ -257,6 +265,7 @@ class BorrowingLimitWindowTest : public QObject {
     f.type({"Income=6000000", "Age=" + age});
     QCOMPARE(f.figure("LimitFinalAge"), finalAge);
     QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text().contains("80歳"), warned);
+    QVERIFY(f.isWholeInView("LimitAgeWarning"));
   }
 
   void eachWayShowsItsOwnFiguresAndTakesTheKeys() {

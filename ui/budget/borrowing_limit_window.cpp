@@ -43,10 +43,11 @@ bool isShare(const std::string& percent) {
   return borrowingLimitFromIncome(income, "", BurdenRule::Custom, percent, "1", "0").has_value();
 }
 
+// One line in the warning colour, its place kept while empty, so nothing moves.
 QLabel* warningLine(const char* name) {
   auto* label = new QLabel;
   label->setObjectName(QString::fromUtf8(name));
-  label->setWordWrap(true);
+  label->setMinimumHeight(label->fontMetrics().height());
   setTextColour(label, warningRed);
   return label;
 }
@@ -315,7 +316,7 @@ QString BorrowingLimitWindow::refusal() const {
     return QStringLiteral("本人の年収を入力して下さい。");
   }
   if (fromIncome && rule() == BurdenRule::Custom && !isShare(textOf(customPercent_))) {
-    return QStringLiteral("返済負担率は、0 ％ を超え 100 ％ 以下、小数点以下2桁までで入力して下さい。");
+    return QStringLiteral("返済負担率は 0 ％超 100 ％以下、小数2桁までで入力して下さい。");
   }
   if (!fromIncome && numberIn(monthlyBudget_) == 0) return QStringLiteral("毎月返済額を入力して下さい。");
   if (termText().empty()) return QStringLiteral("期間を入力して下さい。");
@@ -353,7 +354,7 @@ void BorrowingLimitWindow::showLimit() {
   monthlyPayment_->showFigure(groupedYen(limit_->monthlyPayment));
   bonusPayment_->showFigure(groupedYen(limit_->bonusPayment));
   if (limit_->monthlyAllowance <= 0 && numberIn(otherRepayments_) > 0) {
-    message_->setText(QStringLiteral("他の借入の返済で返済負担率の上限に達し、この借入に回せる額は残っていません。"));
+    message_->setText(QStringLiteral("他の借入の返済で、この借入に回せる額が残りません。"));
   } else if (limit_->amount == 0) {
     message_->setText(QStringLiteral("毎月の返済に回せる額が、1万円の借入の返済額に足りません。"));
   }
@@ -375,8 +376,7 @@ void BorrowingLimitWindow::showIncomeFigures() {
   std::int64_t finalAge = numberIn(age_) + std::stoll(termText());
   finalAge_->showFigure(QString::number(finalAge));
   if (finalAge >= 80) {
-    ageWarning_->setText(
-        QStringLiteral("完済時年齢が80歳以上です。多くの金融機関は、完済時80歳未満を条件にしています。"));
+    ageWarning_->setText(QStringLiteral("80歳以上での完済は、多くの金融機関で認められません。"));
   }
 }
 
