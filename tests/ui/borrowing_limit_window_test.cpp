@@ -110,6 +110,25 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.beeps, 0);
   }
 
+  void tabWalksEachWayTopToBottom() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), f.field("Income"));
+    // The rules are one stop, the one chosen.
+    for (const char* next : {"PartnerIncome", "OtherRepayments", "RuleLongTermFixed", "CustomPercent", "IncomeTerm",
+                             "ScreeningRate", "Age"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    f.window.setWay(BorrowingLimitWindow::FromBudget);
+    QCOMPARE(QApplication::focusWidget(), f.field("MonthlyBudget"));
+    for (const char* next : {"BonusBudget", "BudgetTerm", "BudgetRate"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+  }
+
   void recomputesAsTheUserTypes_data() {
     QTest::addColumn<int>("way");
     QTest::addColumn<QStringList>("typed");
