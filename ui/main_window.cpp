@@ -150,10 +150,15 @@ void MainWindow::openBorrowingLimit() {
     borrowingLimit_ = effects_.openBorrowingLimit(
         effects_, [this](const LoanSnapshot& loan) { calculateLoan(loan); }, this);
     if (!borrowingLimit_) return;
-    // Beside the calculator, when the screen has room, so that neither hides the other.
+    // Beside the calculator or under it, where the screen has room, so that neither hides the other.
     borrowingLimit_->adjustSize();
-    QRect beside{frameGeometry().topRight() + QPoint{1, 0}, borrowingLimit_->frameGeometry().size()};
-    if (screen()->availableGeometry().contains(beside)) borrowingLimit_->move(beside.topLeft());
+    QRect frame = frameGeometry();
+    for (QPoint place : {frame.topRight() + QPoint{1, 0}, frame.bottomLeft() + QPoint{0, 1}}) {
+      if (screen()->availableGeometry().contains(QRect{place, borrowingLimit_->frameGeometry().size()})) {
+        borrowingLimit_->move(place);
+        break;
+      }
+    }
   }
   borrowingLimit_->show();
   borrowingLimit_->raise();

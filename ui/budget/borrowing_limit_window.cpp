@@ -98,16 +98,12 @@ BorrowingLimitWindow::BorrowingLimitWindow(PlatformEffects effects, UseLoan useL
     recompute();
   });
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(ways_);
-  left->addWidget(buildResults());
-  left->addStretch();
-  auto* right = new QVBoxLayout;
-  right->addWidget(buildRateTable());
+  // What is typed, what it gives, and the same at other rates, side by side: a short window.
   auto* client = new QWidget;
   auto* root = new QHBoxLayout{client};
-  root->addLayout(left);
-  root->addLayout(right);
+  root->addWidget(ways_, 0, Qt::AlignTop);
+  root->addWidget(buildResults(), 0, Qt::AlignTop);
+  root->addWidget(buildRateTable(), 0, Qt::AlignTop);
   setCentralWidget(client);
 
   connect(new QShortcut{QKeySequence::Close, this}, &QShortcut::activated, this, &QWidget::close);
