@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "budget/budget.h"
 #include "methods/methods.h"
 #include "schedule/schedule.h"
 
@@ -82,6 +83,23 @@ void AnnualPercentageRateWorst(benchmark::State& state) {
   }
 }
 
+// 借入可能額: one limit is a search over the calculator's own payments.
+void BorrowingLimitFromIncomeTypical(benchmark::State& state) {
+  const std::string_view incomes[] = {"6,000,000", "3,000,000"};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(borrowingLimitFromIncome(incomes, "360,000", BurdenRule::BankGuide, "", "35", "3"));
+  }
+}
+void BorrowingLimitFromBudgetWithBonus(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(borrowingLimitFromBudget("120,000", "200,000", "35", "1.5"));
+}
+// The largest loan at no interest: the guess lands on the ceiling.
+void BorrowingLimitLargest(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(borrowingLimitFromBudget("9,999,999,999", "9,999,999,999", "50", "0"));
+  }
+}
+
 BENCHMARK(EqualInstallmentTypical);
 BENCHMARK(EqualInstallmentWorst);
 BENCHMARK(EqualPrincipalTypical);
@@ -97,6 +115,9 @@ BENCHMARK(ScheduleWorstEqualPrincipalPrepayment);
 BENCHMARK(ScheduleWorstAddOn);
 BENCHMARK(AnnualPercentageRateWorst);
 BENCHMARK(VariableRateWorst);
+BENCHMARK(BorrowingLimitFromIncomeTypical);
+BENCHMARK(BorrowingLimitFromBudgetWithBonus);
+BENCHMARK(BorrowingLimitLargest);
 
 }  // namespace
 }  // namespace nomorika

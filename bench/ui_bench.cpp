@@ -1,12 +1,12 @@
 // Keystrokes into an amount field and building the main window, each beside
-// the same work on plain Qt widgets, and the 返済予定表 window's opening and
-// switches on its longest schedule, and the chart's painting, on the
-// offscreen platform.
+// the same work on plain Qt widgets, the 返済予定表 window's opening and
+// switches on its longest schedule, the chart's painting, and the 借入可能額
+// window's opening and keystrokes, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #include <QSpinBox>
@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ui/budget/borrowing_limit_window.h"
 #include "ui/chart/chart.h"
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
@@ -122,6 +123,31 @@ void Chart99YearsPaint(benchmark::State& state) {
   }
 }
 
+void BorrowingLimitWindowOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    nomorika::ui::BorrowingLimitWindow window{{}, {}};
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Each keystroke recomputes the limit and the rate table's eight, and repaints.
+void BorrowingLimitKeystroke(benchmark::State& state) {
+  nomorika::ui::BorrowingLimitWindow window{{}, {}};
+  window.show();
+  QCoreApplication::processEvents();
+  auto* income = window.findChild<QLineEdit*>(QStringLiteral("Income"));
+  QTest::keyClicks(income, "600000");
+  for (auto _ : state) {
+    QTest::keyClick(income, Qt::Key_1);
+    window.repaint();
+    QTest::keyClick(income, Qt::Key_Backspace);
+    window.repaint();
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // keystrokes
+}
+
 BENCHMARK(KeystrokeAmountField);
 BENCHMARK(KeystrokeBareLineEdit);
 BENCHMARK(MainWindowBuildAndShow)->Unit(benchmark::kMillisecond);
@@ -131,6 +157,8 @@ BENCHMARK(ScheduleSwitchRounding)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchView)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchPrepayment)->Unit(benchmark::kMillisecond);
 BENCHMARK(Chart99YearsPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BorrowingLimitWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BorrowingLimitKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

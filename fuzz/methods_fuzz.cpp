@@ -1,13 +1,16 @@
 // Arbitrary bytes as the four field texts, split at NUL bytes, through every
-// method, the patterns and the schedules, with a prepayment read from the
-// fifth piece and rate changes from the sixth. A crash, a sanitizer report, a result that is not a shown
+// method, the patterns, the schedules and the borrowing limits, with a
+// prepayment (or the other loans' repayments) read from the fifth piece and
+// rate changes (or a custom share) from the sixth. A crash, a sanitizer report, a result that is not a shown
 // figure or a schedule whose rows do not add up is a finding.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "budget/budget.h"
 #include "methods/methods.h"
 #include "schedule/schedule.h"
 
@@ -39,6 +42,16 @@ std::optional<nomorika::Prepayment> prepaymentOf(std::string_view text) {
   for (char c : text) seed = seed * 31 + static_cast<unsigned char>(c);
   auto type = (seed & 1) ? nomorika::PrepaymentType::ShortenTerm : nomorika::PrepaymentType::ReducePayment;
   return nomorika::Prepayment{static_cast<int>(seed % 1200) - 2, static_cast<std::int64_t>(seed >> 1) - 1000, type};
+}
+
+// A limit is a step of 1万円 within the largest loan whose payment fits what a month leaves.
+void checkLimit(const std::optional<nomorika::BorrowingLimit>& limit) {
+  if (!limit) return;
+  if (limit->amount % 10'000 != 0 || limit->amount < 0 || limit->amount > 9'999'990'000) std::abort();
+  if (limit->bonusShare < 0 || limit->bonusShare > limit->amount) std::abort();
+  if (limit->monthlyPayment < 0 || limit->monthlyPayment > std::max<std::int64_t>(limit->monthlyAllowance, 0)) {
+    std::abort();
+  }
 }
 
 void checkLedger(const std::optional<nomorika::Schedule>& schedule, std::string_view amount) {
@@ -86,6 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkLedger(nomorika::scheduleEqualPrincipalVariable(f[0], f[2], f[3], rounding, changes), f[0]);
   }
+  const std::string_view incomes[] = {f[0], f[1]};
+  for (auto rule :
+       {nomorika::BurdenRule::LongTermFixed, nomorika::BurdenRule::BankGuide, nomorika::BurdenRule::Custom}) {
+    checkLimit(nomorika::borrowingLimitFromIncome(incomes, f[4], rule, f[5], f[2], f[3]));
+  }
+  checkLimit(nomorika::borrowingLimitFromBudget(f[0], f[1], f[2], f[3]));
   if (auto rate = nomorika::addOnAnnualPercentageRate(f[0], f[1], f[2], f[3]); rate && !(*rate >= 0)) std::abort();
   for (auto pattern : {nomorika::resultPattern, nomorika::amountFieldPattern, nomorika::termFieldPattern}) {
     auto once = nomorika::renderPattern(f[0], pattern);

@@ -145,6 +145,13 @@ void CalculatorPage::calculate() {
   for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->showFigure(QString::fromStdString((*outcome)[i]));
 }
 
+void CalculatorPage::calculateWith(const QStringList& texts) {
+  for (std::size_t i = 0; i < fields_.size() && i < std::size_t(texts.size()); ++i) {
+    fields_[i]->setText(texts[qsizetype(i)]);
+  }
+  calculate();
+}
+
 void CalculatorPage::clear() {
   bool fieldsEmpty = std::all_of(fields_.begin(), fields_.end(), [](auto* f) { return f->text().isEmpty(); });
   bool resultsEmpty = std::all_of(results_.begin(), results_.end(), [](auto* r) { return r->text().isEmpty(); });

@@ -64,6 +64,8 @@ class CalculatorPage : public QWidget {
 
   // 実行: the method's three texts into the result labels, or a beep.
   void calculate();
+  // The texts into the page's fields, top to bottom, then 実行.
+  void calculateWith(const QStringList& texts);
   // 消去: every field and result emptied; a beep if all were empty already.
   void clear();
 

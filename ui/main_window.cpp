@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -81,6 +82,11 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
   schedule->setShortcut(Qt::CTRL | Qt::Key_T);
   schedule->setToolTip(QStringLiteral("表示中のページの返済予定表を開きます。（Ctrl+T）"));
   connect(schedule, &QAction::triggered, this, &MainWindow::openSchedule);
+  QAction* limit = menuBar()->addAction(QStringLiteral("借入可能額"));
+  limit->setObjectName(QStringLiteral("BorrowingLimit"));
+  limit->setShortcut(Qt::CTRL | Qt::Key_B);
+  limit->setToolTip(QStringLiteral("年収または毎月の返済額から、借りられる額を計算します。（Ctrl+B）"));
+  connect(limit, &QAction::triggered, this, &MainWindow::openBorrowingLimit);
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
   connect(info, &QAction::triggered, this, &MainWindow::openAbout);
@@ -137,6 +143,34 @@ void MainWindow::openSchedule() {
     window->show();
     window->activateWindow();
   }
+}
+
+void MainWindow::openBorrowingLimit() {
+  if (!borrowingLimit_) {
+    borrowingLimit_ = effects_.openBorrowingLimit(
+        effects_, [this](const LoanSnapshot& loan) { calculateLoan(loan); }, this);
+    if (!borrowingLimit_) return;
+    // Beside the calculator or under it, where the screen has room, so that neither hides the other.
+    borrowingLimit_->adjustSize();
+    QRect frame = frameGeometry();
+    for (QPoint place : {frame.topRight() + QPoint{1, 0}, frame.bottomLeft() + QPoint{0, 1}}) {
+      if (screen()->availableGeometry().contains(QRect{place, borrowingLimit_->frameGeometry().size()})) {
+        borrowingLimit_->move(place);
+        break;
+      }
+    }
+  }
+  borrowingLimit_->show();
+  borrowingLimit_->raise();
+  borrowingLimit_->activateWindow();
+}
+
+void MainWindow::calculateLoan(const LoanSnapshot& loan) {
+  tabs_->setCurrentIndex(0);
+  page(0)->calculateWith({QString::fromStdString(loan.amount), QString::fromStdString(loan.bonusShare),
+                          QString::fromStdString(loan.term), QString::fromStdString(loan.rate)});
+  raise();
+  activateWindow();  // so the schedule is one Ctrl+T away
 }
 
 void MainWindow::openAbout() {

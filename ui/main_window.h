@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "ui/platform.h"
@@ -26,10 +27,15 @@ class MainWindow : public QMainWindow {
   // method refuses the page's texts.
   void openSchedule();
   void openAbout();
+  // 借入可能額, one window at a time: opened again, it comes to the front.
+  void openBorrowingLimit();
+  // A loan from it onto the 元利均等 page, computed there.
+  void calculateLoan(const LoanSnapshot& loan);
 
   PlatformEffects effects_;
   QTabWidget* tabs_ = nullptr;
   std::array<CalculatorPage*, 3> pages_{};  // built when first shown, for a quicker start
+  QPointer<QWidget> borrowingLimit_;
 };
 
 }  // namespace nomorika::ui

@@ -16,6 +16,10 @@ struct PlatformEffects;
 
 // A new 返済予定表 window of the loan, owned by `owner`.
 QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner);
+// A new 借入可能額 window, owned by `owner`; `useLoan` receives the loan that
+// its 「この借入額で計算」 hands to the calculator.
+QWidget* openBorrowingLimitWindow(const PlatformEffects& effects,
+                                  const std::function<void(const LoanSnapshot&)>& useLoan, QWidget* owner);
 
 // What the windows ask of the desktop, as functions that tests replace.
 struct PlatformEffects {
@@ -35,6 +39,10 @@ struct PlatformEffects {
   // Opens the 返済予定表 window, owned by `owner`; nothing when it cannot.
   std::function<QWidget*(const LoanSnapshot&, const PlatformEffects&, QWidget* owner)> openSchedule =
       openScheduleWindow;
+  // Opens the 借入可能額 window, owned by `owner`.
+  std::function<QWidget*(const PlatformEffects&, const std::function<void(const LoanSnapshot&)>& useLoan,
+                         QWidget* owner)>
+      openBorrowingLimit = openBorrowingLimitWindow;
 };
 
 }  // namespace nomorika::ui

@@ -24,7 +24,13 @@ ResultFigure::ResultFigure(QString caption, QWidget* parent) : QLabel{parent}, c
 
 void ResultFigure::showFigure(const QString& figure) {
   setText(figure);
-  setAccessibleName(figure.isEmpty() ? caption_ : caption_ + ' ' + figure + QStringLiteral(" 円"));
+  setAccessibleName(figure.isEmpty() ? caption_ : caption_ + ' ' + figure + ' ' + unit_);
+  fitFont();
+}
+
+void ResultFigure::setFigurePoints(double points) {
+  baseFont_.setPointSizeF(points);
+  setFont(baseFont_);
   fitFont();
 }
 

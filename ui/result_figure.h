@@ -14,6 +14,10 @@ class ResultFigure : public QLabel {
   ResultFigure(QString caption, QWidget* parent = nullptr);
 
   void showFigure(const QString& figure);
+  // The unit a screen reader says after the figure; 円 unless set.
+  void setUnit(QString unit) { unit_ = std::move(unit); }
+  // The size the figure is shown at when it fits.
+  void setFigurePoints(double points);
 
   // A menu with コピー, the figure as shown.
   std::unique_ptr<QMenu> createContextMenu();
@@ -27,6 +31,7 @@ class ResultFigure : public QLabel {
   void fitFont();
 
   QString caption_;
+  QString unit_ = QStringLiteral("円");
   QFont baseFont_;
 };
 

@@ -275,6 +275,23 @@ def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 
+def borrowing_limit_goes_to_the_calculator(user):
+    user.click(user.field("元利均等", "借入額"))
+    user.key("ctrl+b")
+    window = user.find(user.app(), "the 借入可能額 window", role=pyatspi.ROLE_FRAME, name="借入可能額")
+    user.click(user.find(window, "the field 本人の年収", role=pyatspi.ROLE_TEXT, name="本人の年収"))
+    user.type("6000000")
+    # 35 % of 6,000,000 is 175,000 a month: at the screening rate of 3 % over 35 years, 4,547万円.
+    user.find(window, "the limit", role=pyatspi.ROLE_LABEL, name="借入可能額 45,470,000 円")
+    user.click(user.button(window, "この借入額で計算"))
+    user.expect("the amount on page 1", lambda: user.shown("元利均等", "借入額"), "45,470,000")
+    user.expect("the rate on page 1", lambda: user.shown("元利均等", "利率"), "3")
+    user.expect("page 1's monthly payment", lambda: user.results("元利均等", RESULTS_1)[0], "174,991")
+    user.click(user.find(window, "the field 本人の年収", role=pyatspi.ROLE_TEXT, name="本人の年収"))
+    user.key("ctrl+w")
+    wait_for("the 借入可能額 window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def about_window_disables_the_main_window(user):
     user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
     about = wait_for("the About window", user.about)
@@ -304,7 +321,7 @@ def quit_ends_the_program(user):
 STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
          equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
          keyboard_shortcuts_press_the_buttons,
-         schedule_opens_from_the_menu_and_follows_a_rate_rise,
+         schedule_opens_from_the_menu_and_follows_a_rate_rise, borrowing_limit_goes_to_the_calculator,
          about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 

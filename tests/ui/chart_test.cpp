@@ -9,13 +9,13 @@
 #include "ui/schedule/loan_snapshot.h"
 #include "ui/schedule/schedule_chart.h"
 
+using nomorika::Method;
 using nomorika::ui::AxisScale;
 using nomorika::ui::Chart;
 using nomorika::ui::ChartLayout;
 using nomorika::ui::ChartModel;
 using nomorika::ui::ChartSeries;
 using nomorika::ui::LoanSnapshot;
-using nomorika::Method;
 using nomorika::ui::ScheduleChart;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "ui/budget/borrowing_limit_window.h"
 #include "ui/entry_field.h"
 #include "ui/main_window.h"
 #include "ui/result_figure.h"

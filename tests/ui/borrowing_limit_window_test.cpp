@@ -1,0 +1,406 @@
+#include "ui/budget/borrowing_limit_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "tests/ui/offscreen_main.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/entry_field.h"
+#include "ui/result_figure.h"
+
+using nomorika::test::Fixture;
+using nomorika::ui::BorrowingLimitWindow;
+using nomorika::ui::EntryField;
+using nomorika::ui::LoanSnapshot;
+using nomorika::ui::ResultFigure;
+
+namespace {
+
+// A 借入可能額 window on its own, whose beeps and handed-over loans are the test's.
+struct LimitFixture {
+  int beeps = 0;
+  QList<LoanSnapshot> used;
+  BorrowingLimitWindow window{effects(), [this](const LoanSnapshot& loan) { used << loan; }};
+
+  nomorika::ui::PlatformEffects effects() {
+    nomorika::ui::PlatformEffects effects;
+    effects.beep = [this] { ++beeps; };
+    return effects;
+  }
+  template <typename T>
+  T* find(const QString& name) {
+    auto* child = window.findChild<T*>(name);
+    if (!child) qFatal("no %s in the 借入可能額 window", qPrintable(name));
+    return child;
+  }
+  EntryField* field(const QString& name) { return find<EntryField>(name); }
+  // Whether the label's text stands whole, on one line, in the shown window.
+  bool isWholeInView(const char* name) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the 借入可能額 window is not shown");
+    auto* line = find<QLabel>(name);
+    return line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width();
+  }
+  QString figure(const QString& name) { return find<ResultFigure>(name)->text(); }
+  QString message() { return find<QLabel>("LimitMessage")->text(); }
+  // Types "name=text" pairs, each over the field's own text, as keys.
+  void type(const QStringList& entries) {
+    for (const QString& entry : entries) {
+      QString name = entry.section('=', 0, 0), text = entry.section('=', 1);
+      field(name)->setFocus();
+      field(name)->clearAll();
+      QTest::keyClicks(field(name), text);
+    }
+  }
+};
+
+}  // namespace
+
+class BorrowingLimitWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsWithEveryControlInItsPlace() {
+    LimitFixture f;
+    QCOMPARE(f.window.objectName(), "BorrowingLimitWindow");
+    QCOMPARE(f.window.windowTitle(), "借入可能額");
+    auto* ways = f.find<QTabWidget>("BorrowingWays");
+    QCOMPARE(ways->count(), 2);
+    QCOMPARE(ways->currentIndex(), 0);
+    QCOMPARE(QStringList({ways->tabText(0), ways->tabText(1)}), QStringList({"年収から", "毎月の返済額から"}));
+
+    const QHash<QString, QPair<QString, int>> fields = {
+        {"Income", {"", 13}},       {"PartnerIncome", {"", 13}}, {"OtherRepayments", {"", 13}},
+        {"CustomPercent", {"", 6}}, {"IncomeTerm", {"35", 2}},   {"ScreeningRate", {"3", 6}},
+        {"Age", {"", 2}},           {"MonthlyBudget", {"", 13}}, {"BonusBudget", {"", 13}},
+        {"BudgetTerm", {"35", 2}},  {"BudgetRate", {"", 6}},
+    };
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+      EntryField* field = f.field(it.key());
+      QCOMPARE(field->text(), it.value().first);
+      QCOMPARE(field->maxLength(), it.value().second);
+      QVERIFY2(!field->toolTip().isEmpty(), qPrintable(it.key()));
+      QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(it.key()));
+    }
+    QVERIFY(f.find<QRadioButton>("RuleLongTermFixed")->isChecked());
+    QVERIFY(!f.find<QRadioButton>("RuleBankGuide")->isChecked());
+    QVERIFY(!f.find<QRadioButton>("RuleCustom")->isChecked());
+    QVERIFY(f.find<QRadioButton>("RuleBankGuide")->toolTip().contains("700万円超 40 ％"));
+    QVERIFY(f.find<QLabel>("ScreeningRateNote")->text().contains("3～4 ％"));
+    for (const char* name : {"LimitAmount", "LimitMonthlyPayment", "LimitBonusPayment", "LimitBurden",
+                             "LimitIncomeMultiple", "LimitFinalAge"}) {
+      QVERIFY2(f.figure(name).isEmpty(), name);
+    }
+    QCOMPARE(f.message(), "本人の年収を入力して下さい。");
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "");
+    QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text(), "");
+    QVERIFY(!f.find<QPushButton>("UseLimit")->isEnabled());
+    QVERIFY(!f.find<QLabel>("LimitByRateCaption")->text().isEmpty());
+    QCOMPARE(f.find<QGroupBox>("LimitResults")->title(), "結果");
+    auto* table = f.find<QTableWidget>("LimitByRate");
+    QCOMPARE(table->rowCount(), 8);
+    QCOMPARE(table->item(0, 0)->text(), "0.5 ％");
+    QCOMPARE(table->item(7, 0)->text(), "4.0 ％");
+    for (int row = 0; row < 8; ++row) QCOMPARE(table->item(row, 1)->text(), "");
+    QCOMPARE(f.beeps, 0);
+  }
+
+  void tabWalksEachWayTopToBottom() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), f.field("Income"));
+    // The rules are one stop, the one chosen.
+    for (const char* next : {"PartnerIncome", "OtherRepayments", "RuleLongTermFixed", "CustomPercent", "IncomeTerm",
+                             "ScreeningRate", "Age"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    f.window.setWay(BorrowingLimitWindow::FromBudget);
+    QCOMPARE(QApplication::focusWidget(), f.field("MonthlyBudget"));
+    for (const char* next : {"BonusBudget", "BudgetTerm", "BudgetRate"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+  }
+
+  void recomputesAsTheUserTypes_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("monthly");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("message");
+    auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
+    QTest::newRow("年収 6,000,000 at 35 % and 3 %: 4,547万円")
+        << income << QStringList{"Income=6000000"} << "45,470,000"
+        << "174,991"
+        << "毎月の返済に回せる額 175,000 円"
+        << "";
+    QTest::newRow("another loan of 30,000 a month at 4 %")
+        << income << QStringList{"Income=5000000", "OtherRepayments=360000", "ScreeningRate=4"} << "26,160,000"
+        << "115,830"
+        << "毎月の返済に回せる額 115,833 円"
+        << "";
+    QTest::newRow("two incomes added: 3,999,999 alone is 30 %, with 1 yen more 35 %")
+        << income << QStringList{"Income=3999999", "PartnerIncome=1"} << "30,310,000"
+        << "116,648"
+        << "毎月の返済に回せる額 116,666 円"
+        << "";
+    QTest::newRow("other loans take the whole share")
+        << income << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "他の借入の返済で、この借入に回せる額が残りません。";
+    QTest::newRow("an income too small for 1万円, with no other loans")
+        << income << QStringList{"Income=30"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
+    QTest::newRow("a term past 50 years") << income << QStringList{"Income=6000000", "IncomeTerm=51"} << ""
+                                          << ""
+                                          << ""
+                                          << "期間は1～50年で入力して下さい。";
+    QTest::newRow("a custom share with three decimals")
+        << income << QStringList{"Income=6000000", "CustomPercent=35.100"} << ""
+        << ""
+        << ""
+        << "返済負担率は 0 ％超 100 ％以下、小数2桁までで入力して下さい。";
+    QTest::newRow("a screening rate above 100 %")
+        << income << QStringList{"Income=6000000", "ScreeningRate=100.5"} << ""
+        << ""
+        << ""
+        << "審査金利は 100 ％ 以下の数で入力して下さい。";
+    QTest::newRow("no screening rate") << income << QStringList{"Income=6000000", "ScreeningRate="} << ""
+                                       << ""
+                                       << ""
+                                       << "審査金利を入力して下さい。";
+    QTest::newRow("a monthly budget of 175,000 reaches the same amount")
+        << budget << QStringList{"MonthlyBudget=175000", "BudgetRate=3"} << "45,470,000"
+        << "174,991"
+        << ""
+        << "";
+    QTest::newRow("a budget with a bonus part")
+        << budget << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"}
+        << "1,300,000"
+        << "100,000"
+        << "内、賞与返済分 100,000 円"
+        << "";
+    QTest::newRow("a budget too small for 1万円") << budget << QStringList{"MonthlyBudget=10", "BudgetRate=3"} << "0"
+                                                  << "0"
+                                                  << ""
+                                                  << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
+    QTest::newRow("no monthly budget") << budget << QStringList{"BudgetRate=3"} << ""
+                                       << ""
+                                       << ""
+                                       << "毎月返済額を入力して下さい。";
+  }
+
+  void recomputesAsTheUserTypes() {
+    QFETCH(int, way);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, amount);
+    QFETCH(QString, monthly);
+    QFETCH(QString, detail);
+    QFETCH(QString, message);
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::Way(way));
+    f.type(typed);
+    QCOMPARE(f.figure("LimitAmount"), amount);
+    QCOMPARE(f.figure("LimitMonthlyPayment"), monthly);
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), detail);
+    QCOMPARE(f.message(), message);
+    QCOMPARE(f.find<QPushButton>("UseLimit")->isEnabled(), !amount.isEmpty() && amount != "0");
+    QVERIFY(f.isWholeInView("LimitMessage"));  // a reason is one line
+    QCOMPARE(f.beeps, 0);
+  }
+
+  void theIncomeWayShowsItsRatios_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("burden");
+    QTest::addColumn<QString>("multiple");
+    // 12 × 174,991 = 2,099,892 of 6,000,000: 34.998 %, shown rounded down.
+    QTest::newRow("the published case") << QStringList{"Income=6000000"} << "34.9"
+                                        << "7.5";
+    // (12 × 115,830 + 360,000) / 5,000,000 = 34.9992 %; 26,160,000 is 5.232 times the income.
+    QTest::newRow("with another loan") << QStringList{"Income=5000000", "OtherRepayments=360000", "ScreeningRate=4"}
+                                       << "34.9"
+                                       << "5.2";
+    QTest::newRow("the bank guide at 8,000,000: 40 %") << QStringList{"Income=8000000", "RuleBankGuide"} << "39.9"
+                                                       << "8.6";
+    QTest::newRow("the other loan alone passes the share")
+        << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "40.0"
+        << "0.0";
+  }
+
+  void theIncomeWayShowsItsRatios() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, burden);
+    QFETCH(QString, multiple);
+    LimitFixture f;
+    for (const QString& entry : typed) {
+      if (entry.startsWith("Rule")) f.find<QRadioButton>(entry)->click();
+    }
+    typed.removeIf([](const QString& entry) { return entry.startsWith("Rule"); });
+    f.type(typed);
+    QCOMPARE(f.figure("LimitBurden"), burden);
+    QCOMPARE(f.figure("LimitIncomeMultiple"), multiple);
+    QCOMPARE(f.find<ResultFigure>("LimitBurden")->accessibleName(), "返済負担率 " + burden + " ％");
+  }
+
+  void typingACustomShareChoosesIt() {
+    LimitFixture f;
+    f.type({"Income=6000000", "CustomPercent=20"});
+    QVERIFY(f.find<QRadioButton>("RuleCustom")->isChecked());
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "毎月の返済に回せる額 100,000 円");
+    f.find<QRadioButton>("RuleLongTermFixed")->click();
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "毎月の返済に回せる額 175,000 円");
+  }
+
+  void theFinalAgeWarnsFromEighty_data() {
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("finalAge");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("no age: no row") << ""
+                                    << "" << false;
+    QTest::newRow("paid off at 79") << "44"
+                                    << "79" << false;
+    QTest::newRow("paid off at 80") << "45"
+                                    << "80" << true;
+    QTest::newRow("paid off at 99") << "64"
+                                    << "99" << true;
+  }
+
+  void theFinalAgeWarnsFromEighty() {
+    QFETCH(QString, age);
+    QFETCH(QString, finalAge);
+    QFETCH(bool, warned);
+    LimitFixture f;
+    f.type({"Income=6000000", "Age=" + age});
+    QCOMPARE(f.figure("LimitFinalAge"), finalAge);
+    QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text().contains("80歳"), warned);
+    QVERIFY(f.isWholeInView("LimitAgeWarning"));
+  }
+
+  void eachWayShowsItsOwnFiguresAndTakesTheKeys() {
+    LimitFixture f;
+    auto shown = [&](const char* name) { return f.find<ResultFigure>(name)->isVisibleTo(&f.window); };
+    QVERIFY(shown("LimitBurden") && shown("LimitIncomeMultiple") && shown("LimitFinalAge"));
+    QVERIFY(!shown("LimitBonusPayment"));
+    f.window.setWay(BorrowingLimitWindow::FromBudget);
+    QVERIFY(!shown("LimitBurden") && !shown("LimitIncomeMultiple") && !shown("LimitFinalAge"));
+    QVERIFY(shown("LimitBonusPayment"));
+    QCOMPARE(f.window.focusWidget(), f.field("MonthlyBudget"));  // ready to type
+    f.window.setWay(BorrowingLimitWindow::FromIncome);
+    QCOMPARE(f.window.focusWidget(), f.field("Income"));
+  }
+
+  void theTableGivesTheSameAllowanceAtEachRate() {
+    LimitFixture f;
+    f.type({"Income=6000000"});
+    auto* table = f.find<QTableWidget>("LimitByRate");
+    QCOMPARE(table->item(5, 1)->text(), "45,470,000 円");  // 3.0 %, the rate typed
+    QVERIFY(table->item(5, 1)->font().bold());
+    QVERIFY(!table->item(4, 1)->font().bold());
+    auto amountAt = [&](int row) { return table->item(row, 1)->text().remove(',').remove(" 円").toLongLong(); };
+    for (int row = 1; row < 8; ++row) QVERIFY2(amountAt(row) < amountAt(row - 1), qPrintable(QString::number(row)));
+    // The same figures from the budget the allowance is.
+    f.window.setWay(BorrowingLimitWindow::FromBudget);
+    f.type({"MonthlyBudget=175000", "BudgetRate=1.5"});
+    QCOMPARE(table->item(5, 1)->text(), "45,470,000 円");
+    QVERIFY(table->item(2, 1)->font().bold());
+    QVERIFY(!table->item(5, 1)->font().bold());
+  }
+
+  void useLimitHandsTheLoanOver_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("loan");  // amount, bonus share, term, rate
+    QTest::newRow("from an income") << int(BorrowingLimitWindow::FromIncome) << QStringList{"Income=6000000"}
+                                    << QStringList{"45,470,000", "", "35", "3"};
+    QTest::newRow("from a budget with a bonus part")
+        << int(BorrowingLimitWindow::FromBudget)
+        << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"}
+        << QStringList{"1,300,000", "100,000", "1", "0"};
+  }
+
+  void useLimitHandsTheLoanOver() {
+    QFETCH(int, way);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, loan);
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::Way(way));
+    f.type(typed);
+    QTest::mouseClick(f.find<QPushButton>("UseLimit"), Qt::LeftButton);
+    QCOMPARE(f.used.size(), 1);
+    const LoanSnapshot& used = f.used.front();
+    QCOMPARE(used.method, nomorika::Method::EqualInstallment);
+    QCOMPARE(QStringList({QString::fromStdString(used.amount), QString::fromStdString(used.bonusShare),
+                          QString::fromStdString(used.term), QString::fromStdString(used.rate)}),
+             loan);
+  }
+
+  void ctrlReturnAndCtrlEnterAreUseLimit() {
+    LimitFixture f;
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.type({"Income=6000000"});
+    QTest::keyClick(f.field("Income"), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(f.used.size(), 1);  // a shortcut's click is animated
+    QCOMPARE(f.used.front().amount, "45,470,000");
+    QTest::keyClick(f.field("Income"), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTRY_COMPARE(f.used.size(), 2);
+  }
+
+  void useLimitWithoutAnAmountBeeps() {
+    LimitFixture f;
+    f.window.useLimit();
+    f.type({"Income=5000000", "OtherRepayments=2000000"});
+    f.window.useLimit();
+    QCOMPARE(f.beeps, 2);
+    QVERIFY(f.used.isEmpty());
+  }
+
+  void ctrlBOpensOneWindowAndItsLoanIsComputedOnThePage() {
+    Fixture f;
+    QList<QAction*> menu = f.window.menuBar()->actions();
+    QCOMPARE(menu.size(), 3);
+    QCOMPARE(menu[1]->objectName(), "BorrowingLimit");
+    QCOMPARE(menu[1]->text(), "借入可能額");
+    QCOMPARE(menu[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QCOMPARE(menu[2]->objectName(), "Info");
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(2);
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(&f.window, Qt::Key_B, Qt::ControlModifier);
+    auto* limits = f.window.findChild<BorrowingLimitWindow*>();
+    QVERIFY(limits && limits->isVisible());
+    menu[1]->trigger();
+    QCOMPARE(f.window.findChildren<BorrowingLimitWindow*>().size(), 1);
+
+    QTest::keyClicks(limits->findChild<EntryField*>("Income"), "6000000");
+    QTest::mouseClick(limits->findChild<QPushButton*>("UseLimit"), Qt::LeftButton);
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->currentIndex(), 0);
+    QCOMPARE(f.field("txtMoney")->text(), "45,470,000");
+    QCOMPARE(f.field("txtMoneyB")->text(), "");
+    QCOMPARE(f.field("txtYear")->text(), "35");
+    QCOMPARE(f.field("txtRate")->text(), "3");
+    QCOMPARE(f.results(0)[0], "174,991");
+    QCOMPARE(f.beeps, 0);
+    // Closed, it opens anew.
+    limits->close();
+    QTRY_VERIFY(f.window.findChildren<BorrowingLimitWindow*>().isEmpty());
+    menu[1]->trigger();
+    QCOMPARE(f.window.findChildren<BorrowingLimitWindow*>().size(), 1);
+  }
+};
+
+NOMORIKA_OFFSCREEN_TEST_MAIN(BorrowingLimitWindowTest)
+#include "borrowing_limit_window_test.moc"
