@@ -66,25 +66,6 @@ std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear,
   return rounded(Int128{balance} * rate.count(), Rate::scale * periodsPerYear, rounding);
 }
 
-ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last) {
-  if (last || payment - interest >= owed.balance) {
-    ScheduleRow row{number,
-                    owed.balance + interest + owed.unpaidInterest,
-                    owed.balance,
-                    interest + owed.unpaidInterest,
-                    0,
-                    false,
-                    false,
-                    0};
-    owed = {0, 0};
-    return row;
-  }
-  std::int64_t paidInterest = std::min(payment, interest);
-  owed.unpaidInterest += interest - paidInterest;
-  owed.balance -= payment - paidInterest;
-  return {number, payment, payment - paidInterest, paidInterest, owed.balance, false, false, owed.unpaidInterest};
-}
-
 void appendAnnuity(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate,
                    int periodsPerYear, Rounding rounding) {
   Owed owed{principal};

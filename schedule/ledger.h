@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -47,7 +48,25 @@ struct Owed {
 // first, the rest principal, interest the payment does not cover left
 // unpaid. The last payment, or one whose principal part would reach the
 // balance, clears the balance, its interest and what is unpaid.
-ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last);
+// Inline, so that each payment's row is built in place rather than copied.
+inline ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last) {
+  if (last || payment - interest >= owed.balance) {
+    ScheduleRow row{number,
+                    owed.balance + interest + owed.unpaidInterest,
+                    owed.balance,
+                    interest + owed.unpaidInterest,
+                    0,
+                    false,
+                    false,
+                    0};
+    owed = {0, 0};
+    return row;
+  }
+  std::int64_t paidInterest = std::min(payment, interest);
+  owed.unpaidInterest += interest - paidInterest;
+  owed.balance -= payment - paidInterest;
+  return {number, payment, payment - paidInterest, paidInterest, owed.balance, false, false, owed.unpaidInterest};
+}
 
 // Each appends a ledger's payments to `rows`, numbered on from the last row.
 //
