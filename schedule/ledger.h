@@ -51,14 +51,8 @@ struct Owed {
 // Inline, so that each payment's row is built in place rather than copied.
 inline ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last) {
   if (last || payment - interest >= owed.balance) {
-    ScheduleRow row{number,
-                    owed.balance + interest + owed.unpaidInterest,
-                    owed.balance,
-                    interest + owed.unpaidInterest,
-                    0,
-                    false,
-                    false,
-                    0};
+    std::int64_t interestOwed = interest + owed.unpaidInterest;
+    ScheduleRow row{number, owed.balance + interestOwed, owed.balance, interestOwed, 0, false, false, 0};
     owed = {0, 0};
     return row;
   }

@@ -201,10 +201,10 @@ std::optional<PrepaymentOutcome> prepay(const Terms& terms, Ledger& ledger, int 
   PrepaymentOutcome outcome{k, 0, 0, 0};
   std::int64_t principal = rest;
   if (rest >= owed.balance) {
-    auto rest = restAfter(terms, ledger, k);
-    if (!rest) return std::nullopt;
+    auto without = restAfter(terms, ledger, k);  // the payments it ends early
+    if (!without) return std::nullopt;
     principal = owed.balance;
-    outcome.monthsShortened = rest->payments;
+    outcome.monthsShortened = without->payments;
     ledger.last = k;
   } else if (prepayment.type == PrepaymentType::ShortenTerm) {
     Covered covered = coveredBy(terms, ledger, k, rest);
@@ -260,9 +260,7 @@ std::optional<std::vector<Prepayment>> inPaymentOrder(std::span<const Prepayment
   std::sort(sorted.begin(), sorted.end(),
             [](const Prepayment& a, const Prepayment& b) { return a.afterPayment < b.afterPayment; });
   for (auto p = sorted.begin(); p != sorted.end(); ++p) {
-    if (p->amount < 1 || p->afterPayment < 1 || p->afterPayment >= payments) {
-      return std::nullopt;
-    }
+    if (p->amount < 1 || p->afterPayment < 1 || p->afterPayment >= payments) return std::nullopt;
     if (p != sorted.begin() && (p - 1)->afterPayment == p->afterPayment) return std::nullopt;
   }
   return sorted;
