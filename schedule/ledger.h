@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,12 +32,30 @@ std::optional<Loan> readLoan(std::string_view amount, std::string_view bonusShar
                              std::string_view rate);
 
 // numerator / denominator, both positive, rounded as the schedule rounds.
-std::int64_t rounded(Int128 numerator, std::int64_t denominator, Rounding rounding);
+// Inline, as it is in every payment of every ledger.
+inline std::int64_t rounded(Int128 numerator, std::int64_t denominator, Rounding rounding) {
+  auto divisor = static_cast<std::uint64_t>(denominator);
+  std::uint64_t quotient = 0, remainder = 0;
+  // Nearly every product fits 64 bits, whose division is a single instruction.
+  if (numerator <= std::numeric_limits<std::uint64_t>::max()) {
+    auto n = static_cast<std::uint64_t>(numerator);
+    quotient = n / divisor;
+    remainder = n % divisor;
+  } else {
+    quotient = static_cast<std::uint64_t>(numerator / denominator);
+    remainder = static_cast<std::uint64_t>(numerator % denominator);
+  }
+  bool up = rounding == Rounding::HalfUp && remainder >= divisor - remainder;
+  return static_cast<std::int64_t>(quotient + (up ? 1 : 0));
+}
+
 std::int64_t wholeYen(Money amount, Rounding rounding);
 Money fromYen(std::int64_t yen);
 
 // balance × rate / periodsPerYear, formed exactly and rounded once.
-std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding);
+inline std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding) {
+  return rounded(Int128{balance} * rate.count(), Rate::scale * periodsPerYear, rounding);
+}
 
 // What an annuity's ledger owes between payments.
 struct Owed {

@@ -59,9 +59,15 @@ struct Split {
   }
   // The part of the payment `ahead` payments from now, 1 for the next.
   std::int64_t part(int ahead, Rounding rounding) const {
-    return repaidAfter(paid + ahead, rounding) - (ahead == 1 ? repaid : repaidAfter(paid + ahead - 1, rounding));
+    return repaidAfter(paid + ahead, rounding) - repaidAfter(paid + ahead - 1, rounding);
   }
-  void repay(int parts, Rounding rounding) {
+  // The next part, repaid: one division a payment.
+  std::int64_t repayNext(Rounding rounding) {
+    std::int64_t before = repaid;
+    repaid = repaidAfter(++paid, rounding);
+    return repaid - before;
+  }
+  void skip(int parts, Rounding rounding) {
     paid += parts;
     repaid = repaidAfter(paid, rounding);
   }
@@ -123,8 +129,7 @@ bool reviewPayment(const Terms& terms, Ledger& ledger, int k) {
 bool pay(const Terms& terms, Ledger& ledger, int k, ScheduleRow& row) {
   std::int64_t interest = detail::periodInterest(ledger.owed.balance, terms.rateOf(k), 12, terms.rounding);
   if (terms.method == Method::EqualPrincipal) {
-    std::int64_t part = ledger.split.part(1, terms.rounding);
-    ledger.split.repay(1, terms.rounding);
+    std::int64_t part = ledger.split.repayNext(terms.rounding);
     ledger.owed.balance -= part;
     row = {k, part + interest, part, interest, ledger.owed.balance, false, false};
     return true;
@@ -212,7 +217,7 @@ std::optional<PrepaymentOutcome> prepay(const Terms& terms, Ledger& ledger, int 
     principal = covered.principal;
     outcome.monthsShortened = covered.payments;
     ledger.last -= covered.payments;
-    ledger.split.repay(covered.payments, terms.rounding);
+    ledger.split.skip(covered.payments, terms.rounding);
   } else if (owed.balance - rest < ledger.last - k || !reamortize(terms, ledger, k, owed.balance - rest)) {
     return std::nullopt;  // a payment under 1 yen: paying off or shortening the term is the way
   }
