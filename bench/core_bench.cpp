@@ -77,6 +77,24 @@ void VariableRateWorst(benchmark::State& state) {
         scheduleEqualInstallmentVariable("9,999,999,999", "99", "100", Rounding::Down, changes, true));
   }
 }
+// 99 years with a change of rate every year and a 返済額軽減型 prepayment
+// after every 12th payment, under the five-year rule: 1,188 payments, each
+// prepayment recomputing the payment, and the plan without them for its saving.
+void PlanWorst(benchmark::State& state) {
+  std::vector<std::string> rates;
+  std::vector<RateChange> changes;
+  for (int year = 1; year < 99; ++year) rates.push_back(std::to_string(year % 7) + ".5");
+  for (int year = 1; year < 99; ++year) changes.push_back({12 * year + 1, rates[static_cast<std::size_t>(year - 1)]});
+  Plan plan{regularPrepayments(12, 12, 98, 20'000'000, PrepaymentType::ReducePayment), changes, true};
+  auto schedule = scheduleEqualInstallmentPlan("9,999,999,999", "99", "1.5", Rounding::Down, plan);
+  if (!schedule || schedule->prepayments.size() != 98 || schedule->rows.back().number != 1188) {
+    state.SkipWithError("the plan is not made as a whole");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scheduleEqualInstallmentPlan("9,999,999,999", "99", "1.5", Rounding::Down, plan));
+  }
+}
 void AnnualPercentageRateWorst(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(addOnAnnualPercentageRate("9,999,999,999", "5,000,000,000", "99", "100"));
@@ -118,6 +136,7 @@ BENCHMARK(VariableRateWorst);
 BENCHMARK(BorrowingLimitFromIncomeTypical);
 BENCHMARK(BorrowingLimitFromBudgetWithBonus);
 BENCHMARK(BorrowingLimitLargest);
+BENCHMARK(PlanWorst);
 
 }  // namespace
 }  // namespace nomorika

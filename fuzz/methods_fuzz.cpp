@@ -1,8 +1,10 @@
 // Arbitrary bytes as the four field texts, split at NUL bytes, through every
 // method, the patterns, the schedules and the borrowing limits, with a
-// prepayment (or the other loans' repayments) read from the fifth piece and
-// rate changes (or a custom share) from the sixth. A crash, a sanitizer report, a result that is not a shown
-// figure or a schedule whose rows do not add up is a finding.
+// prepayment (or the other loans' repayments) read from the fifth piece, rate
+// changes (or a custom share) from the sixth and a plan's prepayments from the
+// seventh. A crash, a sanitizer report, a result that is not a shown figure, a
+// schedule whose rows do not add up or a plan whose account of its prepayments
+// disagrees with its rows is a finding.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +21,7 @@ namespace {
 std::vector<std::string_view> fieldTexts(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes{reinterpret_cast<const char*>(data), size};
   std::vector<std::string_view> texts;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 7; ++i) {
     auto end = bytes.find('\0');
     texts.push_back(bytes.substr(0, end));
     bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
@@ -52,6 +54,45 @@ void checkLimit(const std::optional<nomorika::BorrowingLimit>& limit) {
   if (limit->monthlyPayment < 0 || limit->monthlyPayment > std::max<std::int64_t>(limit->monthlyAllowance, 0)) {
     std::abort();
   }
+}
+
+// A plan's prepayments from the seventh piece, six bytes each: after which
+// payment, an amount of any size, the type; a first byte 'R' adds regular ones.
+std::vector<nomorika::Prepayment> prepaymentsOf(std::string_view text) {
+  std::vector<nomorika::Prepayment> prepayments;
+  auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])); };
+  for (std::size_t i = 0; i + 6 <= text.size() && prepayments.size() < 64; i += 6) {
+    int after = static_cast<int>((byte(i) << 8 | byte(i + 1)) % 1300) - 2;
+    std::int64_t amount = static_cast<std::int64_t>(byte(i + 2) << 16 | byte(i + 3) << 8 | byte(i + 4))
+                          << (byte(i + 5) % 24);
+    auto type = (byte(i + 5) & 0x80) ? nomorika::PrepaymentType::ShortenTerm : nomorika::PrepaymentType::ReducePayment;
+    prepayments.push_back({after, amount - 1, type});
+  }
+  if (text.size() >= 4 && text[0] == 'R') {
+    auto regular =
+        nomorika::regularPrepayments(static_cast<int>(byte(1)), static_cast<int>(byte(2) % 25) - 1,
+                                     static_cast<int>(byte(3) % 100), 1'000'000, nomorika::PrepaymentType::ShortenTerm);
+    prepayments.insert(prepayments.end(), regular.begin(), regular.end());
+  }
+  return prepayments;
+}
+
+// The plan's prepayments as its rows show them: one row each, after its payment, paying what it says.
+void checkPlan(const std::optional<nomorika::Schedule>& schedule) {
+  if (!schedule) return;
+  std::size_t made = 0;
+  int shortened = 0, number = 0;
+  for (const auto& row : schedule->rows) {
+    if (!row.prepayment) {
+      if (row.number != ++number) std::abort();
+      continue;
+    }
+    if (made == schedule->prepayments.size()) std::abort();
+    const auto& outcome = schedule->prepayments[made++];
+    if (outcome.afterPayment != number || row.number != number || outcome.paid != row.payment) std::abort();
+    shortened += outcome.monthsShortened;
+  }
+  if (made != schedule->prepayments.size() || shortened != schedule->monthsShortened) std::abort();
 }
 
 void checkLedger(const std::optional<nomorika::Schedule>& schedule, std::string_view amount) {
@@ -98,6 +139,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       checkLedger(nomorika::scheduleEqualInstallmentVariable(f[0], f[2], f[3], rounding, changes, rule), f[0]);
     }
     checkLedger(nomorika::scheduleEqualPrincipalVariable(f[0], f[2], f[3], rounding, changes), f[0]);
+  }
+  nomorika::Plan plan{prepaymentsOf(f[6]), changes, !f[6].empty() && (f[6].back() & 1)};
+  for (auto rounding : {nomorika::Rounding::HalfUp, nomorika::Rounding::Down}) {
+    for (const auto& schedule : {nomorika::scheduleEqualInstallmentPlan(f[0], f[2], f[3], rounding, plan),
+                                 nomorika::scheduleEqualPrincipalPlan(f[0], f[2], f[3], rounding, plan)}) {
+      checkLedger(schedule, f[0]);
+      checkPlan(schedule);
+    }
   }
   const std::string_view incomes[] = {f[0], f[1]};
   for (auto rule :

@@ -1,7 +1,6 @@
 #include "schedule/ledger.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace nomorika::detail {
 namespace {
@@ -42,48 +41,9 @@ Rows rowsFor(const Loan& loan) {
   return rows;
 }
 
-std::int64_t rounded(Int128 numerator, std::int64_t denominator, Rounding rounding) {
-  auto divisor = static_cast<std::uint64_t>(denominator);
-  std::uint64_t quotient = 0, remainder = 0;
-  // Nearly every product fits 64 bits, whose division is a single instruction.
-  if (numerator <= std::numeric_limits<std::uint64_t>::max()) {
-    auto n = static_cast<std::uint64_t>(numerator);
-    quotient = n / divisor;
-    remainder = n % divisor;
-  } else {
-    quotient = static_cast<std::uint64_t>(numerator / denominator);
-    remainder = static_cast<std::uint64_t>(numerator % denominator);
-  }
-  bool up = rounding == Rounding::HalfUp && remainder >= divisor - remainder;
-  return static_cast<std::int64_t>(quotient + (up ? 1 : 0));
-}
-
 std::int64_t wholeYen(Money amount, Rounding rounding) { return rounded(amount.count(), Money::scale, rounding); }
 
 Money fromYen(std::int64_t yen) { return fromWideCount<Money::places>(Int128{yen} * Money::scale); }
-
-std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding) {
-  return rounded(Int128{balance} * rate.count(), Rate::scale * periodsPerYear, rounding);
-}
-
-ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last) {
-  if (last || payment - interest >= owed.balance) {
-    ScheduleRow row{number,
-                    owed.balance + interest + owed.unpaidInterest,
-                    owed.balance,
-                    interest + owed.unpaidInterest,
-                    0,
-                    false,
-                    false,
-                    0};
-    owed = {0, 0};
-    return row;
-  }
-  std::int64_t paidInterest = std::min(payment, interest);
-  owed.unpaidInterest += interest - paidInterest;
-  owed.balance -= payment - paidInterest;
-  return {number, payment, payment - paidInterest, paidInterest, owed.balance, false, false, owed.unpaidInterest};
-}
 
 void appendAnnuity(Rows& rows, std::int64_t principal, std::int64_t payment, int payments, Rate rate,
                    int periodsPerYear, Rounding rounding) {

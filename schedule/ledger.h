@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,12 +32,30 @@ std::optional<Loan> readLoan(std::string_view amount, std::string_view bonusShar
                              std::string_view rate);
 
 // numerator / denominator, both positive, rounded as the schedule rounds.
-std::int64_t rounded(Int128 numerator, std::int64_t denominator, Rounding rounding);
+// Inline, as it is in every payment of every ledger.
+inline std::int64_t rounded(Int128 numerator, std::int64_t denominator, Rounding rounding) {
+  auto divisor = static_cast<std::uint64_t>(denominator);
+  std::uint64_t quotient = 0, remainder = 0;
+  // Nearly every product fits 64 bits, whose division is a single instruction.
+  if (numerator <= std::numeric_limits<std::uint64_t>::max()) {
+    auto n = static_cast<std::uint64_t>(numerator);
+    quotient = n / divisor;
+    remainder = n % divisor;
+  } else {
+    quotient = static_cast<std::uint64_t>(numerator / denominator);
+    remainder = static_cast<std::uint64_t>(numerator % denominator);
+  }
+  bool up = rounding == Rounding::HalfUp && remainder >= divisor - remainder;
+  return static_cast<std::int64_t>(quotient + (up ? 1 : 0));
+}
+
 std::int64_t wholeYen(Money amount, Rounding rounding);
 Money fromYen(std::int64_t yen);
 
 // balance × rate / periodsPerYear, formed exactly and rounded once.
-std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding);
+inline std::int64_t periodInterest(std::int64_t balance, Rate rate, int periodsPerYear, Rounding rounding) {
+  return rounded(Int128{balance} * rate.count(), Rate::scale * periodsPerYear, rounding);
+}
 
 // What an annuity's ledger owes between payments.
 struct Owed {
@@ -47,7 +67,19 @@ struct Owed {
 // first, the rest principal, interest the payment does not cover left
 // unpaid. The last payment, or one whose principal part would reach the
 // balance, clears the balance, its interest and what is unpaid.
-ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last);
+// Inline, so that each payment's row is built in place rather than copied.
+inline ScheduleRow annuityRow(int number, Owed& owed, std::int64_t payment, std::int64_t interest, bool last) {
+  if (last || payment - interest >= owed.balance) {
+    std::int64_t interestOwed = interest + owed.unpaidInterest;
+    ScheduleRow row{number, owed.balance + interestOwed, owed.balance, interestOwed, 0, false, false, 0};
+    owed = {0, 0};
+    return row;
+  }
+  std::int64_t paidInterest = std::min(payment, interest);
+  owed.unpaidInterest += interest - paidInterest;
+  owed.balance -= payment - paidInterest;
+  return {number, payment, payment - paidInterest, paidInterest, owed.balance, false, false, owed.unpaidInterest};
+}
 
 // Each appends a ledger's payments to `rows`, numbered on from the last row.
 //

@@ -50,7 +50,8 @@ struct Terms {
 struct Split {
   std::int64_t principal;
   int payments;
-  int paid = 0;  // parts already repaid
+  int paid = 0;             // parts already repaid
+  std::int64_t repaid = 0;  // what they repaid
 
   std::int64_t repaidAfter(int k, Rounding rounding) const {
     if (rounding == Rounding::HalfUp) return detail::rounded(Int128{principal} * k, payments, rounding);
@@ -59,6 +60,16 @@ struct Split {
   // The part of the payment `ahead` payments from now, 1 for the next.
   std::int64_t part(int ahead, Rounding rounding) const {
     return repaidAfter(paid + ahead, rounding) - repaidAfter(paid + ahead - 1, rounding);
+  }
+  // The next part, repaid: one division a payment.
+  std::int64_t repayNext(Rounding rounding) {
+    std::int64_t before = repaid;
+    repaid = repaidAfter(++paid, rounding);
+    return repaid - before;
+  }
+  void skip(int parts, Rounding rounding) {
+    paid += parts;
+    repaid = repaidAfter(paid, rounding);
   }
 };
 
@@ -114,29 +125,35 @@ bool reviewPayment(const Terms& terms, Ledger& ledger, int k) {
   return true;
 }
 
-// Payment k's row; nothing when its payment cannot be computed.
-std::optional<ScheduleRow> pay(const Terms& terms, Ledger& ledger, int k) {
+// Payment k's row; false when its payment cannot be computed.
+bool pay(const Terms& terms, Ledger& ledger, int k, ScheduleRow& row) {
   std::int64_t interest = detail::periodInterest(ledger.owed.balance, terms.rateOf(k), 12, terms.rounding);
   if (terms.method == Method::EqualPrincipal) {
-    std::int64_t part = ledger.split.part(1, terms.rounding);
-    ++ledger.split.paid;
+    std::int64_t part = ledger.split.repayNext(terms.rounding);
     ledger.owed.balance -= part;
-    return ScheduleRow{k, part + interest, part, interest, ledger.owed.balance, false, false};
+    row = {k, part + interest, part, interest, ledger.owed.balance, false, false};
+    return true;
   }
-  if (!reviewPayment(terms, ledger, k)) return std::nullopt;
-  ScheduleRow row = detail::annuityRow(k, ledger.owed, ledger.payment, interest, k == ledger.last);
+  if (!reviewPayment(terms, ledger, k)) return false;
+  row = detail::annuityRow(k, ledger.owed, ledger.payment, interest, k == ledger.last);
   if (ledger.owed.balance == 0) ledger.last = k;
-  return row;
+  return true;
 }
 
-// The payments the ledger still makes after payment k with no further
-// prepayment; nothing when one cannot be computed.
-std::optional<int> paymentsAfter(const Terms& terms, Ledger ledger, int k) {
-  int count = 0;
-  for (int j = k + 1; j <= ledger.last; ++j, ++count) {
-    if (!pay(terms, ledger, j)) return std::nullopt;
+// What the ledger still pays after payment k with no further prepayment:
+// how many payments, and their interest; nothing when one cannot be computed.
+struct Rest {
+  int payments = 0;
+  std::int64_t interest = 0;
+};
+std::optional<Rest> restAfter(const Terms& terms, Ledger ledger, int k) {
+  Rest rest;
+  ScheduleRow row;
+  for (int j = k + 1; j <= ledger.last; ++j, ++rest.payments) {
+    if (!pay(terms, ledger, j, row)) return std::nullopt;
+    rest.interest += row.interest;
   }
-  return count;
+  return rest;
 }
 
 struct Covered {
@@ -189,10 +206,10 @@ std::optional<PrepaymentOutcome> prepay(const Terms& terms, Ledger& ledger, int 
   PrepaymentOutcome outcome{k, 0, 0, 0};
   std::int64_t principal = rest;
   if (rest >= owed.balance) {
-    auto left = paymentsAfter(terms, ledger, k);
-    if (!left) return std::nullopt;
+    auto without = restAfter(terms, ledger, k);  // the payments it ends early
+    if (!without) return std::nullopt;
     principal = owed.balance;
-    outcome.monthsShortened = *left;
+    outcome.monthsShortened = without->payments;
     ledger.last = k;
   } else if (prepayment.type == PrepaymentType::ShortenTerm) {
     Covered covered = coveredBy(terms, ledger, k, rest);
@@ -200,7 +217,7 @@ std::optional<PrepaymentOutcome> prepay(const Terms& terms, Ledger& ledger, int 
     principal = covered.principal;
     outcome.monthsShortened = covered.payments;
     ledger.last -= covered.payments;
-    ledger.split.paid += covered.payments;
+    ledger.split.skip(covered.payments, terms.rounding);
   } else if (owed.balance - rest < ledger.last - k || !reamortize(terms, ledger, k, owed.balance - rest)) {
     return std::nullopt;  // a payment under 1 yen: paying off or shortening the term is the way
   }
@@ -222,11 +239,9 @@ std::optional<Schedule> run(const Terms& terms, Ledger ledger, std::span<const P
   std::int64_t settled = 0, newPayment = 0;
   for (int k = 1; k <= ledger.last; ++k) {
     std::int64_t unpaidBefore = ledger.owed.unpaidInterest;
-    auto row = pay(terms, ledger, k);
-    if (!row) return std::nullopt;
-    rows.push_back(*row);
+    if (!pay(terms, ledger, k, rows.emplace_back())) return std::nullopt;
     if (k == ledger.last) settled = unpaidBefore;
-    if (awaitingNewPayment) newPayment = made.back().newPayment = row->payment;
+    if (awaitingNewPayment) newPayment = made.back().newPayment = rows.back().payment;
     awaitingNewPayment = false;
     if (next == prepayments.end() || next->afterPayment != k || k == ledger.last) continue;
     const Prepayment& prepayment = *next++;
@@ -245,14 +260,12 @@ std::optional<Schedule> run(const Terms& terms, Ledger ledger, std::span<const P
 // The prepayments in payment order; nothing when one is below 1 yen, follows
 // a payment below 1 or not followed by another of `payments`, or shares its
 // payment with another.
-std::optional<std::vector<Prepayment>> inPaymentOrder(std::span<const Prepayment> prepayments, std::size_t payments) {
+std::optional<std::vector<Prepayment>> inPaymentOrder(std::span<const Prepayment> prepayments, int payments) {
   std::vector<Prepayment> sorted{prepayments.begin(), prepayments.end()};
   std::sort(sorted.begin(), sorted.end(),
             [](const Prepayment& a, const Prepayment& b) { return a.afterPayment < b.afterPayment; });
   for (auto p = sorted.begin(); p != sorted.end(); ++p) {
-    if (p->amount < 1 || p->afterPayment < 1 || static_cast<std::size_t>(p->afterPayment) >= payments) {
-      return std::nullopt;
-    }
+    if (p->amount < 1 || p->afterPayment < 1 || p->afterPayment >= payments) return std::nullopt;
     if (p != sorted.begin() && (p - 1)->afterPayment == p->afterPayment) return std::nullopt;
   }
   return sorted;
@@ -267,13 +280,15 @@ std::optional<Schedule> schedulePlan(Method method, std::string_view amount, std
   Terms terms{method, rounding, std::move(*rates), plan.fiveYearRule};
   auto start = startingLedger(terms, *loan);
   if (!start) return std::nullopt;
-  std::optional<Schedule> without = run(terms, *start, {});
-  if (!without || plan.prepayments.empty()) return without;
+  if (plan.prepayments.empty()) return run(terms, *start, {});
 
-  auto prepayments = inPaymentOrder(plan.prepayments, without->rows.size());
+  // The plan without its prepayments: what they are checked against and save.
+  std::optional<Rest> without = restAfter(terms, *start, 0);
+  if (!without) return std::nullopt;
+  auto prepayments = inPaymentOrder(plan.prepayments, without->payments);
   if (!prepayments) return std::nullopt;
   std::optional<Schedule> schedule = run(terms, *start, *prepayments);
-  if (schedule) schedule->interestSaved = without->totalInterest - schedule->totalInterest;
+  if (schedule) schedule->interestSaved = without->interest - schedule->totalInterest;
   return schedule;
 }
 

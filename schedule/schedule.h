@@ -32,17 +32,18 @@ struct ScheduleRow {
   std::int64_t interest;
   std::int64_t balance;             // still owed after this row
   bool bonus;                       // a bonus month: the row includes the bonus payment
-  bool prepayment;                  // the prepayment's own row
+  bool prepayment;                  // a prepayment's own row, numbered as the payment it follows
   std::int64_t unpaidInterest = 0;  // 未払利息 owed after the row
 };
 struct Schedule {
   std::vector<ScheduleRow> rows;
-  std::int64_t totalPaid;  // every row's payment, the prepayment's included
+  std::int64_t totalPaid;  // every row's payment, the prepayments' included
   std::int64_t totalInterest;
-  std::int64_t interestSaved;              // with a prepayment: the interest it saves, else 0
-  int monthsShortened;                     // with a prepayment: how many monthly payments it removes, else 0
-  std::int64_t newPayment;                 // 返済額軽減型: the new monthly payment, else 0
-  std::int64_t unpaidInterestSettled = 0;  // 未払利息 paid with the last payment
+  std::int64_t interestSaved;  // with prepayments: the interest they save against the plan without them, else 0
+  int monthsShortened;         // with prepayments: the payments they remove or end early, else 0
+  // The new payment of the last 返済額軽減型 prepayment that did not pay the loan off, else 0.
+  std::int64_t newPayment;
+  std::int64_t unpaidInterestSettled = 0;  // 未払利息 paid with the last payment (not a prepayment)
   Method method = Method::EqualInstallment;
   std::vector<PrepaymentOutcome> prepayments;  // the prepayments made, in payment order
 };

@@ -198,6 +198,11 @@ TEST(Plan, AReducedPaymentMeetsTheRateChangesAfterIt) {
     ASSERT_TRUE(s->rows[prepaymentRow].prepayment);
     std::int64_t reducedTo = s->rows[prepaymentRow + 1].payment;
     EXPECT_EQ(s->newPayment, reducedTo);
+    // Recomputed at the prepayment's own payment's rate, as if the rate stayed.
+    auto atOldRate = scheduleEqualInstallment("30,000,000", "", "30", "3", Rounding::HalfUp, plan.prepayments[0]);
+    if (c.fiveYearRule) {
+      EXPECT_EQ(reducedTo, atOldRate->newPayment);
+    }
     // Payment 121, row 122: over the 240 payments left at the new rate.
     std::int64_t owed = s->rows[120].balance;
     auto atNewRate = scheduleEqualInstallment(std::to_string(owed), "", "20", c.newRate, Rounding::HalfUp);
@@ -209,6 +214,42 @@ TEST(Plan, AReducedPaymentMeetsTheRateChangesAfterIt) {
       EXPECT_EQ(reviewed, atNewRate->rows[0].payment);
     }
     if (!c.fiveYearRule) expectRowsBill(*s, 121, *atNewRate, atNewRate->rows.size());
+  }
+}
+
+// 期間短縮型 covers the payments as the loan would run on at its own
+// payment's rate: a change from the next payment on does not alter what it removes.
+TEST(Plan, AShorteningCountsPaymentsAtItsOwnPaymentsRate) {
+  Prepayment prepayment{120, 3'000'000, shorten};
+  auto fixed = scheduleEqualInstallment("30,000,000", "", "30", "3", Rounding::HalfUp, prepayment);
+  ASSERT_TRUE(fixed);
+  for (bool fiveYearRule : {true, false}) {
+    SCOPED_TRACE(fiveYearRule ? "5年ルール" : "without");
+    Plan plan{{prepayment}, {{121, "6"}}, fiveYearRule};
+    auto s = scheduleEqualInstallmentPlan("30,000,000", "30", "3", Rounding::HalfUp, plan);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->prepayments.at(0).monthsShortened, fixed->monthsShortened);
+    EXPECT_EQ(s->prepayments.at(0).paid, fixed->prepayments.at(0).paid);
+  }
+}
+
+// The ministry's loan, its payment capped at payment 61 with 234,720 yen of
+// 未払利息 owed: a reduction after it is a review that was not capped, so the
+// reviews at 121, 181, … at the same rate leave its payment as it is.
+TEST(Plan, AReductionIsAReviewThatWasNotCapped) {
+  const std::pair<int, std::int64_t> cases[] = {{70, 100'000}, {61, 300'000}};
+  for (const auto& [after, amount] : cases) {
+    SCOPED_TRACE(after);
+    auto s = ministryPlan({{after, amount, reduce}});
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->rows[60].payment, 48'581);  // capped
+    const auto prepaymentRow = static_cast<std::size_t>(after);
+    ASSERT_TRUE(s->rows[prepaymentRow].prepayment);
+    EXPECT_EQ(s->rows[prepaymentRow].interest, std::min<std::int64_t>(amount, 234'720));  // unpaid interest first
+    for (std::size_t i = prepaymentRow + 1; i + 1 < s->rows.size(); ++i) {
+      ASSERT_EQ(s->rows[i].payment, s->newPayment) << i;
+    }
+    EXPECT_EQ(s->unpaidInterestSettled, std::max<std::int64_t>(234'720 - amount, 0));
   }
 }
 
