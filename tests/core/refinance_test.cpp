@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "costs/costs.h"
 
@@ -138,6 +139,54 @@ TEST(Refinance, PublishedCasesAndHowTheCostsArePaid) {
   }
 }
 
+std::optional<Schedule> scheduleOf(const Loan& loan, Rounding rounding) {
+  if (loan.method == EP) return scheduleEqualPrincipal(loan.amount, loan.term, loan.rate, rounding);
+  return scheduleEqualInstallment(loan.amount, "", loan.term, loan.rate, rounding);
+}
+
+TEST(Refinance, TheCurrentLoanGoesOnAsItsOwnScheduleBillsIt) {
+  // Loans whose last payments differ from the others, so that a fresh
+  // annuity of the balance would not give the rows still to come.
+  const Loan loans[] = {published, {EP, "10,000,000", "10", "2"}, {EI, "1,000", "1", "12"}, {EP, "1,000", "35", "5"}};
+  for (const Loan& loan : loans) {
+    for (Rounding rounding : {Rounding::Down, Rounding::HalfUp}) {
+      auto schedule = scheduleOf(loan, rounding);
+      ASSERT_TRUE(schedule);
+      const std::vector<ScheduleRow>& rows = schedule->rows;
+      const int last = static_cast<int>(rows.size());
+      for (int made : {0, 1, last / 2, last - 1}) {
+        SCOPED_TRACE(std::string{loan.amount} + " over " + loan.term + " years at " + loan.rate + " %, " +
+                     (rounding == Rounding::Down ? "切り捨て" : "四捨五入") + ", after " + std::to_string(made));
+        auto r = Call{loan, made, {EI, "10", "1"}, {0, false}, rounding}();
+        ASSERT_TRUE(r);
+        std::int64_t paidSoFar = 0;
+        for (int i = 0; i < made; ++i) paidSoFar += rows[static_cast<std::size_t>(i)].payment;
+        auto next = static_cast<std::size_t>(made);
+        EXPECT_EQ(r->balance, rows[next].balance + rows[next].principal);
+        EXPECT_EQ(r->remainingPayments, last - made);
+        EXPECT_EQ(r->currentPayment, rows[next].payment);
+        EXPECT_EQ(r->remainingTotal, schedule->totalPaid - paidSoFar);
+        EXPECT_EQ(r->newAmount, r->balance);
+      }
+    }
+  }
+}
+
+TEST(Refinance, TheSameLoanAgainSavesNothing) {
+  const Loan loans[] = {published, {EP, "10,000,000", "10", "2"}, {EI, "30,000,000", "35", "0"}};
+  for (const Loan& loan : loans) {
+    for (Rounding rounding : {Rounding::Down, Rounding::HalfUp}) {
+      SCOPED_TRACE(std::string{loan.amount} + " at " + loan.rate + " %");
+      auto r = Call{loan, 0, {loan.method, loan.term, loan.rate}, {0, false}, rounding}();
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->newPayment, r->currentPayment);
+      EXPECT_EQ(r->newTotal, r->remainingTotal);
+      EXPECT_EQ(r->saving, 0);
+      EXPECT_EQ(r->breakEven, 0);
+    }
+  }
+}
+
 TEST(Refinance, RefusesWhatCannotBeComputed) {
   struct Refusal {
     const char* behaviour;
@@ -151,6 +200,8 @@ TEST(Refinance, RefusesWhatCannotBeComputed) {
       {"no current rate", {{EI, "20,000,000", "20", ""}, 0, lower, {0, false}, Rounding::Down}},
       {"a current amount of 0", {{EP, "0", "20", "3.5"}, 0, lower, {0, false}, Rounding::Down}},
       {"a current term of 0", {{EI, "20,000,000", "0", "3.5"}, 0, lower, {0, false}, Rounding::Down}},
+      // 100 yen in 420 parts rounded half up leaves the last part 0.
+      {"nothing left owed", {{EP, "100", "35", "5"}, 419, lower, {0, false}, Rounding::HalfUp}},
       {"a new term of 0", {published, 0, {EI, "0", "2.5"}, {0, false}, Rounding::Down}},
       {"no new term", {published, 0, {EP, "", "2.5"}, {0, false}, Rounding::Down}},
       {"a new rate above 100 %", {published, 0, {EI, "20", "100.5"}, {0, false}, Rounding::Down}},
