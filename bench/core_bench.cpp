@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "budget/budget.h"
+#include "costs/costs.h"
 #include "methods/methods.h"
 #include "schedule/schedule.h"
 
@@ -118,6 +121,52 @@ void BorrowingLimitLargest(benchmark::State& state) {
   }
 }
 
+// Four offers for 30,000,000 yen over 35 years, each with its schedule and
+// costs, as the comparison recomputes them on every key typed: it should
+// stay under 200 µs.
+struct Offer {
+  Method method;
+  const char* rate;
+  std::vector<RateChange> changes;  // none: a fixed rate
+  bool fiveYearRule;
+  const char* feePercent;
+  std::int64_t guaranteeFee;
+};
+
+std::optional<Schedule> scheduleOf(const Offer& offer, const char* amount, const char* term) {
+  if (offer.method == Method::EqualPrincipal) {
+    return scheduleEqualPrincipalVariable(amount, term, offer.rate, Rounding::Down, offer.changes);
+  }
+  return scheduleEqualInstallmentVariable(amount, term, offer.rate, Rounding::Down, offer.changes, offer.fiveYearRule);
+}
+
+void CompareFourOffers(benchmark::State& state) {
+  constexpr std::int64_t amount = 30'000'000;
+  const std::array<Offer, 4> offers{{
+      {Method::EqualInstallment, "0.6", {{61, "1.6"}}, true, "2.2", 0},  // variable, rising after five years
+      {Method::EqualInstallment, "1.9", {}, false, "0", 618'000},        // fixed, with a guarantee fee
+      {Method::EqualInstallment, "1.2", {{121, "2.2"}}, false, "0", 0},  // fixed for ten years
+      {Method::EqualPrincipal, "1.5", {}, false, "2.2", 0},
+  }};
+  for (auto _ : state) {
+    std::array<std::int64_t, 4> paid{};
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+      const Offer& offer = offers[i];
+      auto schedule = scheduleOf(offer, "30,000,000", "35");
+      auto fee = percentageFee(amount, offer.feePercent);
+      auto registration = mortgageRegistrationTax(amount, "0.1");
+      paid[i] = schedule->totalPaid + *fee + offer.guaranteeFee + loanContractStampDuty(amount) + *registration;
+    }
+    benchmark::DoNotOptimize(std::min_element(paid.begin(), paid.end()));
+  }
+}
+void RefinanceTypical(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(refinance(Method::EqualInstallment, "30,000,000", "35", "2", 24, Method::EqualInstallment,
+                                       "33", "1", 800'000, false, Rounding::Down));
+  }
+}
+
 BENCHMARK(EqualInstallmentTypical);
 BENCHMARK(EqualInstallmentWorst);
 BENCHMARK(EqualPrincipalTypical);
@@ -137,6 +186,8 @@ BENCHMARK(BorrowingLimitFromIncomeTypical);
 BENCHMARK(BorrowingLimitFromBudgetWithBonus);
 BENCHMARK(BorrowingLimitLargest);
 BENCHMARK(PlanWorst);
+BENCHMARK(CompareFourOffers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefinanceTypical)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nomorika
