@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "credit/mortgage_credit.h"
 #include "methods/methods.h"
 #include "schedule/schedule.h"
 
@@ -76,6 +77,15 @@ void VariableRateWorst(benchmark::State& state) {
         scheduleEqualInstallmentVariable("9,999,999,999", "99", "100", Rounding::Down, changes, true));
   }
 }
+// 13 years of 住宅ローン控除 read off a 35-year schedule, with caps.
+void MortgageCreditTypical(benchmark::State& state) {
+  auto schedule = scheduleEqualInstallment("30,000,000", "", "35", "1.5", Rounding::HalfUp);
+  TaxCaps caps{150'000, 3'000'000};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        mortgageCredit(*schedule, 2025, 12, HomeKind::NewEnergySaving, false, false, 40'000'000, caps));
+  }
+}
 void AnnualPercentageRateWorst(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(addOnAnnualPercentageRate("9,999,999,999", "5,000,000,000", "99", "100"));
@@ -97,6 +107,7 @@ BENCHMARK(ScheduleWorstEqualPrincipalPrepayment);
 BENCHMARK(ScheduleWorstAddOn);
 BENCHMARK(AnnualPercentageRateWorst);
 BENCHMARK(VariableRateWorst);
+BENCHMARK(MortgageCreditTypical);
 
 }  // namespace
 }  // namespace nomorika
