@@ -7,6 +7,7 @@
 
 #include "budget/budget.h"
 #include "costs/costs.h"
+#include "credit/mortgage_credit.h"
 #include "methods/methods.h"
 #include "schedule/schedule.h"
 
@@ -96,6 +97,15 @@ void PlanWorst(benchmark::State& state) {
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(scheduleEqualInstallmentPlan("9,999,999,999", "99", "1.5", Rounding::Down, plan));
+  }
+}
+// 13 years of 住宅ローン控除 read off a 35-year schedule, with caps.
+void MortgageCreditTypical(benchmark::State& state) {
+  auto schedule = scheduleEqualInstallment("30,000,000", "", "35", "1.5", Rounding::HalfUp);
+  TaxCaps caps{150'000, 3'000'000};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        mortgageCredit(*schedule, 2025, 12, HomeKind::NewEnergySaving, false, false, 40'000'000, caps));
   }
 }
 void AnnualPercentageRateWorst(benchmark::State& state) {
@@ -188,6 +198,7 @@ BENCHMARK(BorrowingLimitLargest);
 BENCHMARK(PlanWorst);
 BENCHMARK(CompareFourOffers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RefinanceTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MortgageCreditTypical);
 
 }  // namespace
 }  // namespace nomorika
