@@ -307,6 +307,14 @@ class ScheduleWindowTest : public QObject {
       QCOMPARE(f.cell(row, ScheduleTableModel::Number).contains("賞与"), r.bonus);
     }
     QCOMPARE(f.window.windowTitle(), "返済予定表 – " + loan.methodName());
+    // A fixed rate leaves no interest unpaid, so no column or warning for it.
+    QCOMPARE(f.window.model()->columnCount(), 6);
+    QVERIFY(!f.find<QLabel>("UnpaidInterestWarning")->isVisibleTo(&f.window));
+    // Every column in view, even with the window at its narrowest.
+    f.window.show();
+    f.window.resize(f.window.minimumSizeHint());
+    QApplication::processEvents();
+    QCOMPARE(f.find<QTableView>("ScheduleTable")->horizontalScrollBar()->maximum(), 0);
   }
 
   void theYearlyViewAddsUpEachYear() {
@@ -1077,6 +1085,7 @@ class ScheduleWindowTest : public QObject {
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
     std::int64_t difference = f.window.schedule().totalPaid - mortgage.schedule(Rounding::HalfUp)->totalPaid;
     QString result = f.find<QLabel>("RateChangeResult")->text();
+    QVERIFY2(!result.contains("未払利息"), qPrintable(result));  // none arises
     QVERIFY2(
         result.contains(
             QStringLiteral("固定金利のままより %1 円 %2").arg(nomorika::ui::groupedYen(std::abs(difference)), said)),
@@ -1157,6 +1166,9 @@ class ScheduleWindowTest : public QObject {
     QTest::newRow("返済額軽減型") << reduce << "1000000"
                                   << QStringList{"繰上返済額 1,000,000 円", "新しい毎月返済額 121,974 円"}
                                   << QStringList{"完済", "入力額より少なく", "短縮"};
+    QTest::newRow("期間短縮型 of one payment's principal")
+        << shorten << "56323" << QStringList{"繰上返済額 56,323 円", "返済期間 1か月 短縮"}
+        << QStringList{"新しい毎月返済額"};
     QTest::newRow("a pay-off") << reduce << "99999999" << QStringList{"残りを一括で完済します。", "返済期間 27年 短縮"}
                                << QStringList{"入力額より少なく", "新しい毎月返済額"};
   }
