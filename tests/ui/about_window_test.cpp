@@ -60,6 +60,7 @@ class AboutWindowTest : public QObject {
     QCOMPARE(link->text(), nomorika::ui::homePageUrl().toString());
     QCOMPARE(link->toolTip(), "作者のホームページへ移動します。");
     QVERIFY(link->font().underline());
+    QVERIFY(link->alignment().testFlag(Qt::AlignHCenter));
     QCOMPARE(textColour(link), QColor(0, 0, 255));
     QVERIFY(part<QPushButton>(about, "Command1")->isDefault());
     QCOMPARE(part<QLabel>(about, "Label3")->font().pointSizeF(), 9.0);

@@ -77,6 +77,46 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void aDisplayIsFoundWhereOneCanBeReached_data() {
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("an X display") << QByteArray{} << QByteArray{":0"} << QByteArray{} << true;
+    QTest::newRow("a Wayland display") << QByteArray{} << QByteArray{} << QByteArray{"wayland-0"} << true;
+    QTest::newRow("a platform chosen, no display") << QByteArray{"offscreen"} << QByteArray{} << QByteArray{} << true;
+    QTest::newRow("nothing at all") << QByteArray{} << QByteArray{} << QByteArray{} << false;
+  }
+
+  void aDisplayIsFoundWhereOneCanBeReached() {
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(bool, available);
+    const char* names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    const QByteArray wanted[] = {platform, display, wayland};
+    QByteArray saved[3];
+    bool wasSet[3];
+    for (int i = 0; i < 3; ++i) {
+      wasSet[i] = qEnvironmentVariableIsSet(names[i]);
+      saved[i] = qgetenv(names[i]);
+      if (wanted[i].isEmpty()) {
+        qunsetenv(names[i]);
+      } else {
+        qputenv(names[i], wanted[i]);
+      }
+    }
+    const bool found = nomorika::ui::displayAvailable();
+    for (int i = 0; i < 3; ++i) {
+      if (wasSet[i]) {
+        qputenv(names[i], saved[i]);
+      } else {
+        qunsetenv(names[i]);
+      }
+    }
+    QCOMPARE(found, available);
+  }
+
   void startsWithEveryControlEmptyAndInPlace() {
     Fixture f;
     QCOMPARE(f.window.objectName(), "Form1");
@@ -118,6 +158,23 @@ class MainWindowTest : public QObject {
                                     "初回返済額を表示します。", "最終回返済額を表示します。", "返済総額を表示します。",
                                     "毎月返済額を表示します。", "賞与増額分を表示します。",   "返済総額を表示します。"};
     int tip = 0;
+    // Each page in its colours: a navy panel with the method's tip, an olive page, blue inputs, pink results,
+    // pale yellow buttons.
+    const char* methodTips[] = {"元利均等方式で計算します。", "元金均等方式で計算します。",
+                                "アドオン方式で計算します。"};
+    auto background = [](QWidget* widget) { return widget->palette().color(QPalette::Window); };
+    for (int page = 0; page < 3; ++page) {
+      QWidget* inputs = f.field(pageNames[page].fields[0])->parentWidget();
+      QWidget* results = f.label(pageNames[page].results[0])->parentWidget();
+      QWidget* pageArea = inputs->parentWidget();
+      QWidget* panel = pageArea->parentWidget();
+      QCOMPARE(background(inputs), QColor(128, 128, 255));
+      QCOMPARE(background(results), QColor(255, 128, 128));
+      QCOMPARE(background(pageArea), QColor(128, 128, 0));
+      QCOMPARE(background(panel), QColor(0, 0, 128));
+      QCOMPARE(panel->toolTip(), methodTips[page]);
+      QCOMPARE(f.find<QPushButton>(pageNames[page].run)->palette().color(QPalette::Button), QColor(255, 255, 192));
+    }
     for (const auto& names : pageNames) {
       for (const QString& name : names.results) {
         QLabel* result = f.label(name);

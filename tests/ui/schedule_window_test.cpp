@@ -269,10 +269,21 @@ class ScheduleWindowTest : public QObject {
     }
   }
 
-  void theUnpaidInterestWarningIsInTheWarningColour() {
+  void warningsAndRefusalsAreInTheWarningColour() {
     ScheduleFixture f{mortgage};
-    QCOMPARE(f.find<QLabel>("UnpaidInterestWarning")->palette().color(QPalette::WindowText),
-             QColor{nomorika::ui::warningRed});
+    for (const char* name : {"UnpaidInterestWarning", "PrepaymentRefusal", "RateChangeRefusal"}) {
+      QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::WindowText), QColor{nomorika::ui::warningRed});
+    }
+  }
+
+  // The window's parts in their sizes, and named for a screen reader.
+  void thePartsHaveTheirFontsAndNames() {
+    ScheduleFixture f{mortgage};
+    QCOMPARE(f.find<QLabel>("ScheduleNote")->font().pointSizeF(), 9.0);
+    QCOMPARE(f.find<QLabel>("ScheduleToolsNote")->font().pointSizeF(), 9.0);
+    QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->font().pointSizeF(), 11.0);
+    QCOMPARE(f.find<QWidget>("ScheduleChart")->accessibleName(), "年ごとの元金・利息と年末残高のグラフ");
+    QCOMPARE(f.find<QWidget>("ScheduleTable")->accessibleName(), "返済予定表");
   }
 
   void theTableShowsTheLibrarysRows_data() {
@@ -756,6 +767,7 @@ class ScheduleWindowTest : public QObject {
     const QString path = dir.filePath("printed.pdf");
     QVERIFY(writeAll(path, "an earlier print"));
     f.printTo = [&](QPrinter& printer) {
+      QCOMPARE(printer.docName(), f.window.windowTitle());  // as the print queue names the job
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(path);
     };
@@ -1118,7 +1130,10 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(row->findChild<nomorika::ui::EntryField*>()->text(), "3");
 
     ScheduleFixture ministry{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.375"}};
-    QTest::mouseClick(ministry.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    QTest::mouseClick(ministry.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    QTest::mouseClick(ministry.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    QTest::mouseClick(ministry.find<QPushButton>("RiseBy1"), Qt::LeftButton);  // in place of the rows typed
+    QCOMPARE(ministry.window.findChildren<QWidget*>("RateChangeRow").size(), 1);
     QCOMPARE(ministry.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->text(),
              "3.375");
 
