@@ -44,6 +44,13 @@ TEST(FromText, ReadsDecimalTextsToTheNearestTenThousandth) {
   }
 }
 
+TEST(FromText, ReadsOnlyTheCharactersOfTheTextItIsGiven) {
+  // Views cut from a longer text: the digit after the view's end is not a fifth decimal.
+  std::string_view line = "1.00019;2.3750009";
+  EXPECT_EQ(fromText(line.substr(0, 6)), m(10'001));
+  EXPECT_EQ(rateFraction(line.substr(8, 8)), Rate::fromCount(2'375'000));
+}
+
 TEST(FromText, RefusesWhatIsNotADecimalNumber) {
   const char* texts[] = {"",    ".",    "..",    "1.2.3",          ",12", "12,", "1,.5", "-1", "1 2",
                          "abc", "１２", "1.5,0", "922337203685478"};  // the last one passes 2^63 ten-thousandths
@@ -154,6 +161,7 @@ TEST(Arithmetic, OutOfRangeResultsAreInvalidAndStaySo) {
   for (Money result : results) EXPECT_FALSE(result.isValid());
   EXPECT_TRUE(std::isnan(toDouble(Money::invalid())));
   EXPECT_EQ(plus(m(maxCount), m(0)), m(maxCount));
+  EXPECT_EQ(minus(m(-maxCount), m(0)), m(-maxCount));
 }
 
 TEST(Conversions, ToInt16TakesOnlyWholeValuesInRange) {
