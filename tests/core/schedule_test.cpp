@@ -127,8 +127,8 @@ struct LedgerCase {
 
 TEST(Schedule, BonusLedgersAndAddOnLedgersByHand) {
   const LedgerCase cases[] = {
-      // 600 a month at 1 % (m = 53) and 600 by bonuses at 6 % a half-year (b = 327): the bonus
-      // ledger's interest is 36 in month 6, then 309 × 6 % = 18.54 in month 12.
+      // 600 repaid monthly at 1 % a month (53 a month) and 600 from bonuses at 6 % a half-year (327 each):
+      // the bonus ledger's interest is 600 × 6 % = 36 in month 6, then 309 × 6 % = 18.54 in month 12.
       {"元利均等 1,200 うち賞与 600 1y 12% 四捨五入",
        equalInstallment("1,200", "600", "1", "12", Rounding::HalfUp),
        {{6, 53 + 327, 49 + 291, 4 + 36, 312 + 309}, {12, 59 + 328, 58 + 309, 1 + 19, 0}},
@@ -139,7 +139,7 @@ TEST(Schedule, BonusLedgersAndAddOnLedgersByHand) {
        {{6, 53 + 327, 50 + 291, 3 + 36, 309 + 309}, {12, 53 + 327, 53 + 309, 0 + 18, 0}},
        1'290,
        90},
-      // 10,000,000 by bonuses at 0.75 % a half-year: 75,000 of interest in month 6, then
+      // 10,000,000 from bonuses at 0.75 % a half-year: 75,000 of interest in month 6, then
       // 9,890,854 × 0.75 % = 74,181.4 in month 12, beside the monthly ledger's.
       {"元利均等 30M うち賞与 10M 35y 1.5% 切り捨て",
        equalInstallment("30,000,000", "10,000,000", "35", "1.5", Rounding::Down),
@@ -149,7 +149,7 @@ TEST(Schedule, BonusLedgersAndAddOnLedgersByHand) {
         {420, 61'449 + 184'137, 61'373 + 182'767, 76 + 1'370, 0}},
        38'609'544,
        8'609'544},
-      // 700 owes 735, 61 a month; 310 by bonuses owes 310 + 15.5, 162.75 a half-year. Each
+      // 700 owes 735, 61 a month; 310 from bonuses owes 310 + 15.5, 162.75 a half-year. Each
       // payment's principal is the ledger's principal × paid so far / owed, a half up.
       {"アドオン 1,010 うち賞与 310 1y 5% 四捨五入",
        addOn("1,010", "310", "1", "5", Rounding::HalfUp),
@@ -234,8 +234,8 @@ TEST(Schedule, AddOnAnnualPercentageRate) {
 }
 
 // The annual rate, per cent, compounded monthly, at which payments of `monthly` each month and
-// `bonus` more every sixth month are worth `lent`: the sum itself, halved on until it is found.
-double rateWorth(double monthly, double bonus, int months, double lent) {
+// `bonus` more every sixth month are worth `lent`: their discounted sum, bisected on the rate.
+double solvedAnnualRate(double monthly, double bonus, int months, double lent) {
   auto worth = [&](double monthlyRate) {
     double sum = 0;
     for (int k = 1; k <= months; ++k) sum += (monthly + (k % 6 == 0 ? bonus : 0)) / std::pow(1 + monthlyRate, k);
@@ -265,7 +265,7 @@ TEST(Schedule, AddOnAnnualPercentageRateWithABonusShare) {
     auto rate = addOnAnnualPercentageRate(c.amount, c.bonus, c.term, c.rate);
     ASSERT_TRUE(rate);
     int months = 12 * std::stoi(c.term);
-    EXPECT_NEAR(*rate, rateWorth(c.monthly, c.bonusPayment, months, c.lent), 1e-8);
+    EXPECT_NEAR(*rate, solvedAnnualRate(c.monthly, c.bonusPayment, months, c.lent), 1e-8);
   }
 }
 
