@@ -153,10 +153,12 @@ TEST(Arithmetic, ExactHalvesOfAmountProductsGoAwayFromZero) {
 }
 
 TEST(Arithmetic, OutOfRangeResultsAreInvalidAndStaySo) {
+  // The last four: an invalid operand beside a negative one, whose count would otherwise land in range.
   const Money results[] = {
-      plus(m(maxCount), m(1)),       minus(m(-maxCount), m(1)),    times(m(maxCount), fromInteger(2)),
-      timesInt(2, m(maxCount)),      plus(Money::invalid(), m(1)), times(fromInteger(1), Rate::invalid()),
-      timesInt(1, Money::invalid()),
+      plus(m(maxCount), m(1)),        minus(m(-maxCount), m(1)),      times(m(maxCount), fromInteger(2)),
+      timesInt(2, m(maxCount)),       plus(Money::invalid(), m(1)),   times(fromInteger(1), Rate::invalid()),
+      timesInt(1, Money::invalid()),  plus(m(-1), Money::invalid()),  minus(Money::invalid(), m(-1)),
+      minus(m(-1), Money::invalid()), times(Money::invalid(), m(-1)),
   };
   for (Money result : results) EXPECT_FALSE(result.isValid());
   EXPECT_TRUE(std::isnan(toDouble(Money::invalid())));
