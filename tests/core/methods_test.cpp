@@ -164,6 +164,16 @@ TEST(ReadLoanInputs, SplitsTheBonusShareFromTheAmount) {
   EXPECT_EQ(readLoanInputs("1,200", "", "3", "2.5")->bonusShare, Money{});
 }
 
+TEST(ReadLoanInputs, RefusesWhatEveryMethodRefuses) {
+  std::vector<LoanCase> refused = refusedEverywhere;
+  refused.push_back({"100", "101", "1", "12", Rejected});
+  refused.push_back({"100", "99999999999999999999", "1", "12", Rejected});  // a bonus share beyond the range
+  for (const auto& c : refused) {
+    SCOPED_TRACE(describe(c));
+    EXPECT_FALSE(readLoanInputs(c.amount, c.bonusShare, c.term, c.rate));
+  }
+}
+
 TEST(AnnuityPayment, RepaysThePresentValue) {
   EXPECT_DOUBLE_EQ(annuityPayment(0.0, 12, 120), -10.0);
   EXPECT_NEAR(annuityPayment(0.01, 12, 120), -10.6619, 0.0001);

@@ -34,11 +34,21 @@ TEST(FromText, ReadsDecimalTextsToTheNearestTenThousandth) {
       {"0.00015", 2},
       {"0.00004", 0},
       {"2.99995", 30'000},
+      // The largest count there is, written out or reached by rounding the fifth decimal up.
+      {"922,337,203,685,477.5807", maxCount},
+      {"922337203685477.58065", maxCount},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(fromText(c.text), m(c.count));
   }
+}
+
+TEST(FromText, ReadsOnlyTheCharactersOfTheTextItIsGiven) {
+  // Views cut from a longer text: the digit after the view's end is not a fifth decimal.
+  std::string_view line = "1.00019;2.3750009";
+  EXPECT_EQ(fromText(line.substr(0, 6)), m(10'001));
+  EXPECT_EQ(rateFraction(line.substr(8, 8)), Rate::fromCount(2'375'000));
 }
 
 TEST(FromText, RefusesWhatIsNotADecimalNumber) {
@@ -48,6 +58,7 @@ TEST(FromText, RefusesWhatIsNotADecimalNumber) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(fromText(text).isValid());
   }
+  EXPECT_FALSE(fromText("922337203685477.58075").isValid());  // rounded up past 2^63 ten-thousandths
 }
 
 TEST(FromDouble, RoundsTheScaledDoubleAnExactHalfToEven) {
@@ -79,6 +90,15 @@ TEST(ToDouble, IsTheNearestDoubleEvenWhereTheCountDoesNotFitOne) {
   // 2^49 + 1/16 lies halfway between two doubles: the even one wins.
   EXPECT_EQ(toDouble(m(5'629'499'534'213'120'625)), std::ldexp(1.0, 49));
   EXPECT_EQ(toDouble(m(-5'629'499'534'213'120'625)), -std::ldexp(1.0, 49));
+  // Just past 2^53 the count itself is rounded on its way into a double: …879 becomes …880.
+  EXPECT_EQ(toDouble(m(10'898'306'807'481'879)), 1089830680748.1879);
+  // Halfway between two doubles 1/8 apart, whichever of them the naive quotient is, the even one wins:
+  // …552.5625 lies between …552.5 (even, the naive quotient) and …552.625;
+  EXPECT_EQ(toDouble(m(5'984'761'854'585'525'625)), 598476185458552.5);
+  EXPECT_EQ(toDouble(m(-5'984'761'854'585'525'625)), -598476185458552.5);
+  // …502.6875 between …502.625 (odd, the naive quotient) and …502.75.
+  EXPECT_EQ(toDouble(m(8'833'830'399'975'026'875)), 883383039997502.75);
+  EXPECT_EQ(toDouble(m(-8'833'830'399'975'026'875)), -883383039997502.75);
 }
 
 TEST(Arithmetic, IsExactAndRoundsProductsAHalfAwayFromZero) {
@@ -133,19 +153,24 @@ TEST(Arithmetic, ExactHalvesOfAmountProductsGoAwayFromZero) {
 }
 
 TEST(Arithmetic, OutOfRangeResultsAreInvalidAndStaySo) {
+  // The last four: an invalid operand beside a negative one, whose count would otherwise land in range.
   const Money results[] = {
-      plus(m(maxCount), m(1)),       minus(m(-maxCount), m(1)),    times(m(maxCount), fromInteger(2)),
-      timesInt(2, m(maxCount)),      plus(Money::invalid(), m(1)), times(fromInteger(1), Rate::invalid()),
-      timesInt(1, Money::invalid()),
+      plus(m(maxCount), m(1)),        minus(m(-maxCount), m(1)),      times(m(maxCount), fromInteger(2)),
+      timesInt(2, m(maxCount)),       plus(Money::invalid(), m(1)),   times(fromInteger(1), Rate::invalid()),
+      timesInt(1, Money::invalid()),  plus(m(-1), Money::invalid()),  minus(Money::invalid(), m(-1)),
+      minus(m(-1), Money::invalid()), times(Money::invalid(), m(-1)),
   };
   for (Money result : results) EXPECT_FALSE(result.isValid());
   EXPECT_TRUE(std::isnan(toDouble(Money::invalid())));
   EXPECT_EQ(plus(m(maxCount), m(0)), m(maxCount));
+  EXPECT_EQ(minus(m(-maxCount), m(0)), m(-maxCount));
 }
 
 TEST(Conversions, ToInt16TakesOnlyWholeValuesInRange) {
   EXPECT_EQ(toInt16(fromInteger(1187)), std::int16_t{1187});
   EXPECT_EQ(toInt16(fromInteger(-32768)), std::int16_t{-32768});
+  EXPECT_EQ(toInt16(fromInteger(32767)), std::int16_t{32767});
+  EXPECT_EQ(toInt16(fromInteger(-32769)), std::nullopt);
   EXPECT_EQ(toInt16(fromInteger(32768)), std::nullopt);
   EXPECT_EQ(toInt16(m(15'000)), std::nullopt);
   EXPECT_EQ(toInt16(Money::invalid()), std::nullopt);
@@ -179,7 +204,8 @@ TEST(RateFraction, IsTheExactFractionOfThePerCentFigure) {
   const Case cases[] = {
       {"2.5", 2'500'000},  {"0.475", 475'000},   {"2.375", 2'375'000},    {"12.345", 12'345'000},
       {"0.005", 5'000},    {"100", 100'000'000}, {"100.00", 100'000'000}, {".5", 500'000},
-      {"12.", 12'000'000}, {"007", 7'000'000},   {"2.50", 2'500'000},     {"0.0000005", 1},  // beyond: half away
+      {"12.", 12'000'000}, {"007", 7'000'000},   {"2.50", 2'500'000},     {"9223372036854.775807", maxCount},
+      {"0.0000005", 1},  // beyond: half away
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "methods/methods.h"
 
@@ -32,6 +33,10 @@ Maker equalInstallment(const char* amount, const char* bonus, const char* term, 
 Maker equalPrincipal(const char* amount, const char* term, const char* rate, Rounding rounding,
                      std::optional<Prepayment> prepayment = std::nullopt) {
   return [=] { return scheduleEqualPrincipal(amount, term, rate, rounding, prepayment); };
+}
+
+Maker addOn(const char* amount, const char* bonus, const char* term, const char* rate, Rounding rounding) {
+  return [=] { return scheduleAddOn(amount, bonus, term, rate, rounding); };
 }
 
 std::int64_t sumOf(const Schedule& s, std::int64_t ScheduleRow::*field, std::size_t count) {
@@ -113,6 +118,80 @@ TEST(Schedule, AMonthlyLedgerThatEndsEarlyLeavesEmptyMonthsUntilTheLastBonus) {
   EXPECT_EQ(s->rows[23].balance, 0);
 }
 
+struct LedgerCase {
+  const char* name;
+  Maker make;
+  std::vector<Printed> rows;
+  std::int64_t totalPaid, totalInterest;
+};
+
+TEST(Schedule, BonusLedgersAndAddOnLedgersByHand) {
+  const LedgerCase cases[] = {
+      // 600 repaid monthly at 1 % a month (53 a month) and 600 from bonuses at 6 % a half-year (327 each):
+      // the bonus ledger's interest is 600 × 6 % = 36 in month 6, then 309 × 6 % = 18.54 in month 12.
+      {"元利均等 1,200 うち賞与 600 1y 12% 四捨五入",
+       equalInstallment("1,200", "600", "1", "12", Rounding::HalfUp),
+       {{6, 53 + 327, 49 + 291, 4 + 36, 312 + 309}, {12, 59 + 328, 58 + 309, 1 + 19, 0}},
+       1'297,
+       97},
+      {"元利均等 1,200 うち賞与 600 1y 12% 切り捨て",
+       equalInstallment("1,200", "600", "1", "12", Rounding::Down),
+       {{6, 53 + 327, 50 + 291, 3 + 36, 309 + 309}, {12, 53 + 327, 53 + 309, 0 + 18, 0}},
+       1'290,
+       90},
+      // 10,000,000 from bonuses at 0.75 % a half-year: 75,000 of interest in month 6, then
+      // 9,890,854 × 0.75 % = 74,181.4 in month 12, beside the monthly ledger's.
+      {"元利均等 30M うち賞与 10M 35y 1.5% 切り捨て",
+       equalInstallment("30,000,000", "10,000,000", "35", "1.5", Rounding::Down),
+       {{1, 61'236, 36'236, 25'000, 29'963'764},
+        {6, 61'236 + 184'146, 36'464 + 109'146, 24'772 + 75'000, 19'781'900 + 9'890'854},
+        {12, 61'236 + 184'146, 36'738 + 109'965, 24'498 + 74'181, 29'343'049},
+        {420, 61'449 + 184'137, 61'373 + 182'767, 76 + 1'370, 0}},
+       38'609'544,
+       8'609'544},
+      // 700 owes 735, 61 a month; 310 from bonuses owes 310 + 15.5, 162.75 a half-year. Each
+      // payment's principal is the ledger's principal × paid so far / owed, a half up.
+      {"アドオン 1,010 うち賞与 310 1y 5% 四捨五入",
+       addOn("1,010", "310", "1", "5", Rounding::HalfUp),
+       {{1, 61, 58, 3, 952}, {6, 61 + 163, 59 + 155, 2 + 8, 506}, {12, 64 + 163, 61 + 155, 3 + 8, 0}},
+       1'061,
+       51},
+      // Owing 325, billed 162: 310 × 162 / 325 = 154.52 → 155 of principal in month 6.
+      {"アドオン 1,010 うち賞与 310 1y 5% 切り捨て",
+       addOn("1,010", "310", "1", "5", Rounding::Down),
+       {{6, 61 + 162, 59 + 155, 2 + 7, 506}, {12, 64 + 163, 61 + 155, 3 + 8, 0}},
+       1'060,
+       50},
+      // 1,010 × 5 % = 50.5 of interest owed: 1,061 or 1,060 in all, 88 a month (88.375).
+      // The first principal part is 1,010 × 88 / 1,060 = 83.85 → 84 either way.
+      {"アドオン 1,010 1y 5% 四捨五入",
+       addOn("1,010", "", "1", "5", Rounding::HalfUp),
+       {{1, 88, 84, 4, 926}, {12, 1'061 - 11 * 88, 89, 4, 0}},
+       1'061,
+       51},
+      {"アドオン 1,010 1y 5% 切り捨て",
+       addOn("1,010", "", "1", "5", Rounding::Down),
+       {{1, 88, 84, 4, 926}, {12, 1'060 - 11 * 88, 88, 4, 0}},
+       1'060,
+       50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = c.make();
+    ASSERT_TRUE(s);
+    for (const Printed& expected : c.rows) {
+      SCOPED_TRACE(expected.number);
+      const ScheduleRow& row = s->rows.at(static_cast<std::size_t>(expected.number - 1));
+      EXPECT_EQ(row.payment, expected.payment);
+      EXPECT_EQ(row.principal, expected.principal);
+      EXPECT_EQ(row.interest, expected.interest);
+      EXPECT_EQ(row.balance, expected.balance);
+    }
+    EXPECT_EQ(s->totalPaid, c.totalPaid);
+    EXPECT_EQ(s->totalInterest, c.totalInterest);
+  }
+}
+
 TEST(Schedule, AddOnSplitsEachPaymentInProportion) {
   // 1,200,000 at 3 % over 5 years owes 1,380,000: 23,000 a month.
   auto s = scheduleAddOn("1,200,000", "", "5", "3", Rounding::HalfUp);
@@ -154,6 +233,42 @@ TEST(Schedule, AddOnAnnualPercentageRate) {
   EXPECT_NEAR(*addOnAnnualPercentageRate("9,999,999,999", "", "99", "100"), 1200 * (1.0 / 12 + 1.0 / 1188), 1e-6);
 }
 
+// The annual rate, per cent, compounded monthly, at which payments of `monthly` each month and
+// `bonus` more every sixth month are worth `lent`: their discounted sum, bisected on the rate.
+double solvedAnnualRate(double monthly, double bonus, int months, double lent) {
+  auto worth = [&](double monthlyRate) {
+    double sum = 0;
+    for (int k = 1; k <= months; ++k) sum += (monthly + (k % 6 == 0 ? bonus : 0)) / std::pow(1 + monthlyRate, k);
+    return sum;
+  };
+  double low = 0, high = 1;
+  for (int step = 0; step < 100; ++step) {
+    double middle = (low + high) / 2;
+    (worth(middle) > lent ? low : high) = middle;
+  }
+  return 1200 * low;
+}
+
+TEST(Schedule, AddOnAnnualPercentageRateWithABonusShare) {
+  struct Case {
+    const char *amount, *bonus, *term, *rate;
+    double lent, monthly, bonusPayment;  // the four-decimal payments
+  };
+  const Case cases[] = {
+      {"1,000,000", "200,000", "5", "3", 1e6, 13'333.3333 + 2'000, 20'000 + 3'000},
+      {"30,000,000", "10,000,000", "35", "1.5", 30e6, 47'619.0476 + 25'000, 142'857.1429 + 75'000},
+      {"1,200", "1,200", "1", "12", 1'200, 0, 600 + 72},
+      {"1,000,000", "", "1", "12", 1e6, 93'333.3333, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string{c.amount} + " / " + c.bonus + " / " + c.term + " / " + c.rate);
+    auto rate = addOnAnnualPercentageRate(c.amount, c.bonus, c.term, c.rate);
+    ASSERT_TRUE(rate);
+    int months = 12 * std::stoi(c.term);
+    EXPECT_NEAR(*rate, solvedAnnualRate(c.monthly, c.bonusPayment, months, c.lent), 1e-8);
+  }
+}
+
 struct PrepaymentCase {
   const char* name;
   Maker make;
@@ -180,6 +295,15 @@ TEST(Prepayment, ShortensTheTermOrReducesThePayment) {
       {"元金均等 返済額軽減",
        equalPrincipal("3,600", "1", "12", Rounding::HalfUp, Prepayment{3, 900, PrepaymentType::ReducePayment}), 9, 0,
        900, 200 + 18},
+      // 28,063,236 owed after payment 36, less 1,000,034: m = 121,973.9973 over 324 months, billed down.
+      {"返済額軽減 30M 30y 3% 切り捨て",
+       equalInstallment("30,000,000", "", "30", "3", Rounding::Down,
+                        Prepayment{36, 1'000'034, PrepaymentType::ReducePayment}),
+       324, 0, 1'000'034, 121'973},
+      // 2,700 − 850 = 1,850 over 9 months: 205.56 of principal and 18.5 of interest, each billed down.
+      {"元金均等 返済額軽減 切り捨て",
+       equalPrincipal("3,600", "1", "12", Rounding::Down, Prepayment{3, 850, PrepaymentType::ReducePayment}), 9, 0, 850,
+       205 + 18},
       {"完済 期間短縮",
        equalInstallment("1,200", "", "1", "12", Rounding::HalfUp, Prepayment{11, 1'000, PrepaymentType::ShortenTerm}),
        0, 1, 100, 0},  // what is owed after payment 11

@@ -60,6 +60,52 @@ TEST(VariableRate, TheFiveYearRuleHoldsThePaymentAndLetsInterestGoUnpaid) {
   EXPECT_EQ(unpaidMonth.interest, unpaidMonth.payment);
 }
 
+TEST(VariableRate, TheCapIsAQuarterMoreRoundedAsTheScheduleRounds) {
+  struct Case {
+    const char* name;
+    const char* amount;
+    Rounding rounding;
+    std::int64_t first, fromReview61, fromReview121;
+  };
+  // 30 years at 2.375 %, 5.375 % from payment 13: both reviews would ask for more than the cap.
+  const Case cases[] = {
+      // 77,730.5283 a month; 97,162.5 and 121,452.5 rounded down.
+      {"20M 切り捨て", "20,000,000", Rounding::Down, 77'730, 97'162, 121'452},
+      // 77,731 × 1.25 = 97,163.75 and 97,164 × 1.25 = 121,455, rounded a half up.
+      {"20M 四捨五入", "20,000,000", Rounding::HalfUp, 77'731, 97'164, 121'455},
+      {"10M 切り捨て", "10,000,000", Rounding::Down, 38'865, 48'581, 60'726},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RateChange change[] = {{13, "5.375"}};
+    auto s = scheduleEqualInstallmentVariable(c.amount, "30", "2.375", c.rounding, change, true);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->rows[59].payment, c.first);
+    EXPECT_EQ(s->rows[60].payment, c.fromReview61);
+    EXPECT_EQ(s->rows[119].payment, c.fromReview61);
+    EXPECT_EQ(s->rows[120].payment, c.fromReview121);
+  }
+}
+
+TEST(VariableRate, AReviewThatLandsOnTheCapHoldsThePaymentUntilTheRateChanges) {
+  // 14,000,000 over 30 years at 2.375 % pays 54,411 (54,411.3698). At 3.8293 % from payment 13 the
+  // review at 61 asks 68,013.0688 on the 13,118,355 owed: exactly the cap, 54,411 × 1.25 = 68,013.75
+  // rounded down. Nothing was held back, so the rate unchanged calls for no later review.
+  RateChange change[] = {{13, "3.8293"}};
+  auto s = scheduleEqualInstallmentVariable("14,000,000", "30", "2.375", Rounding::Down, change, true);
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->rows.size(), 360U);
+  EXPECT_EQ(s->rows[59].payment, 54'411);
+  EXPECT_EQ(s->rows[59].balance, 13'118'355);
+  for (std::size_t k = 60; k + 1 < s->rows.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    ASSERT_EQ(s->rows[k].payment, 68'013);
+  }
+  EXPECT_EQ(s->rows.back().payment, 67'791);
+  EXPECT_EQ(s->totalPaid, 23'668'338);
+  EXPECT_EQ(mostUnpaid(*s), 0);
+}
+
 TEST(VariableRate, WithoutTheRuleThePaymentFollowsTheRateAtOnce) {
   auto s = ministryLoan("5.375", false);
   ASSERT_TRUE(s);
