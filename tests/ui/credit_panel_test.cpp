@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <optional>
@@ -243,7 +244,8 @@ class CreditPanelTest : public QObject {
     QCOMPARE(f.text("CreditRule"), rule);
     QCOMPARE(int(f.panel.years().size()), rows);
     QCOMPARE(f.table()->isVisibleTo(&f.panel), rows > 0);
-    QCOMPARE(child<QLabel>(f.panel, "CreditTotal")->isVisibleTo(&f.panel), rows > 0);
+    QCOMPARE(f.text("CreditTotal").isEmpty(), rows == 0);
+    QCOMPARE(f.text("CreditRealInterest").isEmpty(), rows == 0);
     QCOMPARE(child<QCheckBox>(f.panel, "CreditChildRearing")->isEnabled(), childRearingOpen);
     QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->isEnabled(), kind == HomeKind::NewOther);
   }
@@ -499,6 +501,10 @@ class CreditPanelTest : public QObject {
     child<QRadioButton>(f.window, "ViewYearly")->click();
     QTest::mouseClick(child<QPushButton>(f.window, "RiseBy3"), Qt::LeftButton);
     QCOMPARE(f.window.model()->columnCount(), 8);
+    auto* table = child<QTableView>(f.window, "ScheduleTable");
+    const QFontMetrics metrics = table->fontMetrics();
+    QVERIFY(std::max(metrics.horizontalAdvance("350,000"), metrics.horizontalAdvance("控除額")) <
+            table->columnWidth(7));
     f.savePath = dir.filePath("yearly.pdf");
     QVERIFY(f.window.savePdf());
     const QString text = pdfText(f.savePath);

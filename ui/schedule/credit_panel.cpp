@@ -99,6 +99,8 @@ CreditPanel::CreditPanel(QDate today, std::function<void()> beep, QWidget* paren
       scroll_{new QScrollArea} {
   setObjectName(QStringLiteral("Credit"));
   buildChoices(today);
+  // There, empty or not, so that nothing moves when a house kind is chosen.
+  for (QLabel* label : {total_, realInterest_}) label->setMinimumHeight(label->fontMetrics().height());
   setTextColour(warning_, warningRed);
   warning_->setWordWrap(false);  // one line
   warning_->hide();
@@ -145,9 +147,11 @@ void CreditPanel::buildChoices(QDate today) {
   price_->setToolTip(
       QStringLiteral("住宅と土地の取得対価。借入額より少ないと、控除の対象額はこの額までです（任意）。"));
   incomeTax_->setToolTip(
-      QStringLiteral("源泉徴収票の「源泉徴収税額」に控除分を足した、控除前の所得税額です（任意）。"));
+      QStringLiteral("住宅ローン控除を差し引く前の、その年の所得税額です（源泉徴収票の「源泉徴収税額」に、控除された額"
+                     "を足したもの。任意）。"));
   taxableIncome_->setToolTip(
-      QStringLiteral("所得税で控除しきれない分は、この額の5％（97,500円まで）を住民税から控除します（任意）。"));
+      QStringLiteral("源泉徴収票の「給与所得控除後の金額」から「所得控除の額の合計額」を引いた額です。所得税で控除"
+                     "しきれない分は、この額の5％（97,500円まで）を住民税から控除します（任意）。"));
   clear_->setObjectName(QStringLiteral("CreditClear"));
   clear_->setAccessibleName(QStringLiteral("住宅ローン控除の入力を消去"));
 
@@ -158,17 +162,22 @@ void CreditPanel::buildChoices(QDate today) {
   entry->addWidget(month_);
   entry->addStretch();
   entry->addWidget(childRearing_);
-  grid->addWidget(new QLabel{QStringLiteral("入居年月")}, 0, 0);
+  auto caption = [](const char* text, QWidget* buddy) {
+    auto* label = new QLabel{QString::fromUtf8(text)};
+    label->setBuddy(buddy);
+    return label;
+  };
+  grid->addWidget(caption("入居年月", year_), 0, 0);
   grid->addLayout(entry, 0, 1, 1, 3);
-  grid->addWidget(new QLabel{QStringLiteral("住宅の種類")}, 1, 0);
+  grid->addWidget(caption("住宅の種類", kind_), 1, 0);
   grid->addWidget(kind_, 1, 1, 1, 3);
-  grid->addWidget(new QLabel{QStringLiteral("建築確認の時期")}, 2, 0);
+  grid->addWidget(caption("建築確認の時期", permit_), 2, 0);
   grid->addWidget(permit_, 2, 1);
-  grid->addWidget(new QLabel{QStringLiteral("取得対価")}, 2, 2);
+  grid->addWidget(caption("取得対価", price_), 2, 2);
   grid->addLayout(withYen(price_), 2, 3);
-  grid->addWidget(new QLabel{QStringLiteral("所得税額")}, 3, 0);
+  grid->addWidget(caption("所得税額", incomeTax_), 3, 0);
   grid->addLayout(withYen(incomeTax_), 3, 1);
-  grid->addWidget(new QLabel{QStringLiteral("課税総所得金額等")}, 3, 2);
+  grid->addWidget(caption("課税総所得金額等", taxableIncome_), 3, 2);
   grid->addLayout(withYen(taxableIncome_), 3, 3);
   auto* figures = new QVBoxLayout;
   for (QLabel* label : {rule_, warning_, total_, realInterest_, note_}) figures->addWidget(label);
@@ -308,9 +317,12 @@ void CreditPanel::showTable() {
 }
 
 void CreditPanel::showTotals() {
-  total_->setVisible(!years_.empty());
-  realInterest_->setVisible(!years_.empty());
-  if (years_.empty()) return;
+  if (years_.empty()) {
+    total_->clear();
+    realInterest_->clear();
+    realInterest_->setToolTip({});
+    return;
+  }
   auto sum = [this](std::int64_t CreditYear::*part) {
     return std::accumulate(years_.begin(), years_.end(), std::int64_t{0},
                            [part](std::int64_t total, const CreditYear& year) { return total + year.*part; });
