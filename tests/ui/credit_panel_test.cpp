@@ -182,6 +182,19 @@ class CreditPanelTest : public QObject {
     QCOMPARE(child<QComboBox>(panel, "CreditEntryYear")->count(), 4);  // 2024 … 2027
   }
 
+  // Row by row: the year and month of moving in, the household, the kind, then the amounts and 消去.
+  void tabWalksTheChoicesRowByRow() {
+    PanelFixture f;
+    const char* order[] = {"CreditEntryYear", "CreditEntryMonth",    "CreditChildRearing",
+                           "CreditHomeKind",  "CreditPermit",        "CreditPrice",
+                           "CreditIncomeTax", "CreditTaxableIncome", "CreditClear"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      QWidget* next = child<QWidget>(f.panel, order[i - 1])->nextInFocusChain();
+      while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();  // past the captions
+      QCOMPARE(next->objectName(), QString::fromUtf8(order[i]));
+    }
+  }
+
   // The loan everyone checks: 2025's year-end balance is the whole loan, 2026's after 12 payments.
   void theFiguresOfAKnownLoan() {
     PanelFixture f;
