@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "schedule/schedule.h"
@@ -27,6 +28,11 @@ struct CreditRule {
 // 子育て世帯・若者夫婦世帯; `earlyPermit`: a 新築 その他の住宅 whose 建築確認 came by the date that the
 // year's rules name (credit/rules.cpp). Each flag is ignored where it does not apply.
 std::optional<CreditRule> mortgageCreditRule(int entryYear, HomeKind kind, bool childRearing, bool earlyPermit);
+// The first and last years of moving in that the rules cover.
+std::pair<int, int> mortgageCreditEntryYears();
+// The year by whose end a 新築 その他の住宅's 建築確認 is early for moving in during `entryYear`; nothing for a
+// year without rules.
+std::optional<int> earlyPermitDeadline(int entryYear);
 
 struct TaxCaps {
   std::int64_t incomeTax;      // the year's 所得税 before the credit

@@ -275,6 +275,30 @@ def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 
+def schedule_shows_the_mortgage_credit(user):
+    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="返済予定表"))
+    window = user.find(user.app(), "the schedule window", role=pyatspi.ROLE_FRAME, name="返済予定表 – 元利均等")
+    user.click(user.find(window, "the 住宅ローン控除 tab", role=pyatspi.ROLE_PAGE_TAB, name="住宅ローン控除"))
+    # From the panel's 消去, Shift+Tab walks back past the three amounts to 住宅の種類 (新築 省エネ基準適合住宅
+    # is the third), then past 子育て・若者夫婦世帯 to 入居月 (12月, the last) and 入居年 (2025, the second).
+    user.click(user.button(window, "住宅ローン控除の入力を消去"))
+    for key in ["shift+Tab"] * 4 + ["Down"] * 3 + ["shift+Tab", "shift+Tab", "End", "shift+Tab", "Home", "Down"]:
+        user.key(key)
+    credit = user.find(window, "the credit's table", role=pyatspi.ROLE_TABLE, name="住宅ローン控除の年ごとの額")
+
+    def row(table, number):
+        cells = table.queryTable()
+        return [cells.getAccessibleAt(number, column).name for column in range(cells.nColumns)]
+
+    user.expect("the credit's first year", lambda: row(credit, 0), ["2025", "30,000,000", "30,000,000", "210,000"])
+    user.expect("the credit's second year", lambda: row(credit, 1), ["2026", "29,343,237", "29,343,237", "205,400"])
+    user.click(user.find(window, "the yearly view", role=pyatspi.ROLE_RADIO_BUTTON, name="年別"))
+    schedule = user.find(window, "the schedule's table", role=pyatspi.ROLE_TABLE, name="返済予定表")
+    user.expect("the yearly view's 控除額", lambda: row(schedule, 1)[-1], "205,400")
+    user.key("ctrl+w")
+    wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def borrowing_limit_goes_to_the_calculator(user):
     user.click(user.field("元利均等", "借入額"))
     user.key("ctrl+b")
@@ -321,7 +345,8 @@ def quit_ends_the_program(user):
 STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_changes_nothing, clear_empties_the_page,
          equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
          keyboard_shortcuts_press_the_buttons,
-         schedule_opens_from_the_menu_and_follows_a_rate_rise, borrowing_limit_goes_to_the_calculator,
+         schedule_opens_from_the_menu_and_follows_a_rate_rise, schedule_shows_the_mortgage_credit,
+         borrowing_limit_goes_to_the_calculator,
          about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 

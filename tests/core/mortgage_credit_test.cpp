@@ -116,6 +116,16 @@ TEST(MortgageCreditRule, NoRuleOutsideTheEntryYearsOrTheKinds) {
   }
 }
 
+TEST(MortgageCreditRule, TheEntryYearsCoveredAndTheirEarlyPermitDeadlines) {
+  EXPECT_EQ(mortgageCreditEntryYears(), std::pair(2024, 2027));
+  const std::pair<int, std::optional<int>> cases[] = {{2023, std::nullopt}, {2024, 2023}, {2025, 2023},
+                                                      {2026, 2025},         {2027, 2025}, {2028, std::nullopt}};
+  for (const auto& [year, deadline] : cases) {
+    SCOPED_TRACE(year);
+    EXPECT_EQ(earlyPermitDeadline(year), deadline);
+  }
+}
+
 // The figure to hold: 2025's year-end balance is the loan, no payment made
 // yet; then the balances after 12, 24, … payments (the schedule's own).
 TEST(MortgageCredit, ThirtyMillionOverThirtyFiveYearsMovingInDecember) {

@@ -131,15 +131,16 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
   const int titleHeight = painter.fontMetrics().height() * 3 / 2;
   const int footHeight = lineHeight * 2;
 
-  // Column widths in parts of the page's width: 回 and 年目 narrow, figures wide.
-  constexpr std::array<int, 7> parts{14, 7, 17, 16, 16, 17, 13};
+  // Column widths in parts of the page's width: 回 and 年目 narrow, figures wide, 控除額 (six digits) narrower.
+  constexpr std::array<int, 8> parts{14, 7, 17, 16, 16, 17, 13, 11};
   const int columns = model.columnCount();
+  auto partsOf = [&](int column) { return parts[static_cast<std::size_t>(model.columnAt(column))]; };
   int partsInAll = 0;
-  for (int column = 0; column < columns; ++column) partsInAll += parts[static_cast<std::size_t>(column)];
-  std::array<int, 8> edges{};
+  for (int column = 0; column < columns; ++column) partsInAll += partsOf(column);
+  std::array<int, 9> edges{};
   for (int column = 0; column < columns; ++column) {
     auto i = static_cast<std::size_t>(column);
-    edges[i + 1] = edges[i] + page.width() * parts[i] / partsInAll;
+    edges[i + 1] = edges[i] + page.width() * partsOf(column) / partsInAll;
   }
 
   const int rowsPerPage = std::max(1, (page.height() - footHeight - lineHeight) / lineHeight);

@@ -62,20 +62,44 @@ void ScheduleTableModel::setRows(std::vector<TableRow> rows, bool yearly) {
   endResetModel();
 }
 
+void ScheduleTableModel::setCredits(std::vector<std::int64_t> credits) {
+  beginResetModel();
+  credits_ = std::move(credits);
+  endResetModel();
+}
+
+ScheduleTableModel::Column ScheduleTableModel::columnAt(int section) const {
+  if (section == UnpaidInterest && !showsUnpaid_) return Credit;
+  return Column(section);
+}
+
+// A year of the loan outside the credit's years has none, not a credit of 0.
+std::optional<std::int64_t> ScheduleTableModel::creditOf(const TableRow& row) const {
+  const auto year = static_cast<std::size_t>(row.year);
+  if (year < 1 || year > credits_.size()) return std::nullopt;
+  return credits_[year - 1];
+}
+
 int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  return showsUnpaid_ ? UnpaidInterest + 1 : UnpaidInterest;
+  return UnpaidInterest + int(showsUnpaid_) + int(showsCredit());
 }
 
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const TableRow& row = rows_[static_cast<std::size_t>(index.row())];
+  const Column column = columnAt(index.column());
+  if (column == Credit && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == PlainRole)) {
+    std::optional<std::int64_t> credit = creditOf(row);
+    if (!credit) return QString{};
+    return role == PlainRole ? QVariant{static_cast<qlonglong>(*credit)} : QVariant{groupedYen(*credit)};
+  }
   auto figure = [&]() -> std::int64_t {
-    switch (index.column()) {
+    switch (column) {
       case Payment:
         return row.payment;
       case Principal:
@@ -110,9 +134,11 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && columnAt(section) == Credit)
+    return QStringLiteral("住宅ローン控除：入居した年を1年目として数えた、その年の控除額です。");
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
-  switch (section) {
+  switch (columnAt(section)) {
     case Number:
       return QStringLiteral("回");
     case Year:
@@ -127,6 +153,8 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
       return yearly_ ? QStringLiteral("年末残高") : QStringLiteral("残高");
     case UnpaidInterest:
       return QStringLiteral("未払利息");
+    case Credit:
+      return QStringLiteral("控除額");
     default:
       return {};
   }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "schedule/schedule.h"
@@ -27,17 +28,23 @@ std::vector<TableRow> yearlyRows(const Schedule& schedule);
 // The rows of a schedule, month by month or year by year.
 class ScheduleTableModel : public QAbstractTableModel {
  public:
-  // 未払利息 is shown only when some arises.
-  enum Column { Number, Year, Payment, Principal, Interest, Balance, UnpaidInterest };
+  // 未払利息 is shown only when some arises, 控除額 only in the yearly view
+  // while there are credits; a column's section is its place among those shown.
+  enum Column { Number, Year, Payment, Principal, Interest, Balance, UnpaidInterest, Credit };
   // The figure as a plain integer, for copying and saving.
   static constexpr int PlainRole = Qt::UserRole;
 
   using QAbstractTableModel::QAbstractTableModel;
 
   void setRows(std::vector<TableRow> rows, bool yearly);
+  // 住宅ローン控除 by the year of the loan, its first year first; empty: none.
+  void setCredits(std::vector<std::int64_t> credits);
+  // The column shown at the section.
+  Column columnAt(int section) const;
   const std::vector<TableRow>& rows() const { return rows_; }
   bool isYearly() const { return yearly_; }
   bool showsUnpaidInterest() const { return showsUnpaid_; }
+  bool showsCredit() const { return yearly_ && !credits_.empty(); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +52,10 @@ class ScheduleTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  std::optional<std::int64_t> creditOf(const TableRow& row) const;
+
   std::vector<TableRow> rows_;
+  std::vector<std::int64_t> credits_;
   bool yearly_ = false;
   bool showsUnpaid_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/schedule/credit_panel.h"
 #include "ui/schedule/prepayment_panel.h"
 #include "ui/schedule/rate_change_panel.h"
 #include "ui/schedule/schedule_chart.h"
@@ -137,6 +139,7 @@ void ScheduleWindow::buildControls() {
   for (int column = ScheduleTableModel::Payment; column <= ScheduleTableModel::UnpaidInterest; ++column) {
     columnWidths_.push_back(metrics.horizontalAdvance(QStringLiteral("999,999,999,999")) + padding);
   }
+  columnWidths_.push_back(metrics.horizontalAdvance(QStringLiteral("999,999")) + padding);  // 控除額
   table->horizontalHeader()->setStretchLastSection(true);
   table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
   table->onCopy = [this] { copySelection(); };
@@ -162,6 +165,16 @@ void ScheduleWindow::buildControls() {
   tools_->setObjectName(QStringLiteral("ScheduleTools"));
   tools_->addTab(prepayment_, QStringLiteral("繰上返済"));
   tools_->addTab(rates_, QStringLiteral("金利の変化"));
+  credit_ = new CreditPanel{QDate::currentDate(), effects_.beep};
+  credit_->onChange = [this] {
+    model_->setCredits(credit_->credits());
+    showRows();
+  };
+  if (loan_.method == Method::AddOn) {
+    credit_->setAvailable(
+        false, QStringLiteral("アドオン方式は住宅ローンの返済方式ではないため、住宅ローン控除を計算しません。"));
+  }
+  tools_->addTab(credit_, QStringLiteral("住宅ローン控除"));
   toolsNote_ = new QLabel;
   toolsNote_->setObjectName(QStringLiteral("ScheduleToolsNote"));
   toolsNote_->setFont(interfaceFont(9));
@@ -227,6 +240,7 @@ void ScheduleWindow::recompute() {
   }
   fixedTotals_ = {fixed->totalPaid, fixed->totalInterest};
   prepayment_->setLastPaymentAfter(static_cast<int>(fixed->rows.size()) - 1);
+  credit_->setSchedule(*schedule_);
   showRows();
   chart_->showYears(yearlyRows(*schedule_));
   QStringList lines = headingLines();
@@ -249,8 +263,9 @@ void ScheduleWindow::showRows() {
   model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
   int width = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
   for (int column = 0; column < model_->columnCount(); ++column) {
-    table_->horizontalHeader()->resizeSection(column, columnWidths_[static_cast<std::size_t>(column)]);
-    width += columnWidths_[static_cast<std::size_t>(column)];
+    const int columnWidth = columnWidths_[static_cast<std::size_t>(model_->columnAt(column))];
+    table_->horizontalHeader()->resizeSection(column, columnWidth);
+    width += columnWidth;
   }
   table_->setMinimumWidth(width);  // every column in view, 未払利息 too when it shows
 }

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace nomorika::ui {
 
+class CreditPanel;
 class PrepaymentPanel;
 class RateChangePanel;
 class ScheduleChart;
@@ -35,6 +36,7 @@ class ScheduleWindow : public QMainWindow {
   ScheduleChart* chart() const { return chart_; }
   PrepaymentPanel* prepaymentPanel() const { return prepayment_; }
   RateChangePanel* rateChangePanel() const { return rates_; }
+  CreditPanel* creditPanel() const { return credit_; }
 
   void setRounding(Rounding rounding);
   void setYearly(bool yearly);
@@ -87,6 +89,7 @@ class ScheduleWindow : public QMainWindow {
   ScheduleChart* chart_ = nullptr;
   PrepaymentPanel* prepayment_ = nullptr;
   RateChangePanel* rates_ = nullptr;
+  CreditPanel* credit_ = nullptr;
   QTabWidget* tools_ = nullptr;
   QLabel* toolsNote_ = nullptr;
   QLabel* unpaidWarning_ = nullptr;
