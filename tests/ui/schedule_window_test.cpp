@@ -790,6 +790,24 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(text.count(QRegularExpression{"^\\s*\\d+–\\d+\\s", QRegularExpression::MultilineOption}), 30);
   }
 
+  // The buttons do what their captions say: each file where the dialogue says.
+  void theButtonsSaveAndPrint() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.printTo = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(dir.filePath("printed.pdf"));
+    };
+    for (auto [button, file] :
+         {std::pair{"SaveCsv", "saved.csv"}, std::pair{"SavePdf", "saved.pdf"}, std::pair{"Print", "printed.pdf"}}) {
+      f.savePath = dir.filePath(file);
+      QTest::mouseClick(f.find<QPushButton>(button), Qt::LeftButton);
+      QVERIFY2(QFileInfo{dir.filePath(file)}.size() > 0, button);
+    }
+    QVERIFY(f.warnings.isEmpty());
+    QCOMPARE(f.find<QLabel>("ScheduleNote")->palette().color(QPalette::WindowText), QColor(0x60, 0x60, 0x60));
+  }
+
   void aPrinterThatCannotPrintIsReported() {
     ScheduleFixture f{mortgage};
     f.printTo = [](QPrinter& printer) {
