@@ -45,6 +45,12 @@ std::optional<Schedule> LoanSnapshot::variableSchedule(Rounding rounding, std::s
   return scheduleEqualInstallmentVariable(amount, term, rate, rounding, changes, fiveYearRule);
 }
 
+std::optional<Schedule> LoanSnapshot::planSchedule(Rounding rounding, const Plan& plan) const {
+  if (!allowsPrepayment()) return std::nullopt;
+  if (method == Method::EqualPrincipal) return scheduleEqualPrincipalPlan(amount, term, rate, rounding, plan);
+  return scheduleEqualInstallmentPlan(amount, term, rate, rounding, plan);
+}
+
 QString groupedYen(std::int64_t yen) {
   auto magnitude = yen < 0 ? 0 - static_cast<std::uint64_t>(yen) : static_cast<std::uint64_t>(yen);
   QString grouped = QString::fromStdString(withGrouping(std::to_string(magnitude)));

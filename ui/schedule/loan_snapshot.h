@@ -23,6 +23,8 @@ struct LoanSnapshot {
   // With the rate changing from the given payments on.
   std::optional<Schedule> variableSchedule(Rounding rounding, std::span<const RateChange> changes,
                                            bool fiveYearRule) const;
+  // With prepayments and rate changes together; nothing for the loans that take neither.
+  std::optional<Schedule> planSchedule(Rounding rounding, const Plan& plan) const;
 };
 
 // Whole yen with grouping commas: 38,579,289.
