@@ -5,11 +5,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "tests/ui/offscreen_main.h"
@@ -334,6 +337,27 @@ class PlanWindowTest : public QObject {
              "金利の変化を取り消したため、この繰上返済は計算できなくなりました。");
   }
 
+  // The CSV and the PDF hold the plan's rows; the PDF's first page its summary too.
+  void theFilesShowThePlan() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    computeBoth(f, plans[2].rows, plans[2].changes);
+    f.savePath = dir.filePath("plan.csv");
+    QVERIFY(f.window.saveCsv());
+    const QString csv = QString::fromUtf8(readAll(f.savePath));
+    QCOMPARE(csv.count("繰上返済"), qsizetype(f.window.schedule().prepayments.size()));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    f.savePath = dir.filePath("plan.pdf");
+    QVERIFY(f.window.savePdf());
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", f.savePath, "-"});
+    text.waitForFinished();
+    const QString first = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression{"\\s"});
+    for (const char* said : {"金利の変化：61回目から4％", "繰上返済6回計", "12回目の返済後300,000円", "軽減利息"}) {
+      QVERIFY2(first.contains(QString::fromUtf8(said)), qPrintable(first));
+    }
+  }
+
   // Saved and opened again, the window is as it was: the loan, the rounding,
   // the view and both panels, computed or only typed.
   void aPlanFileOpensAsItWasSaved_data() {
@@ -404,6 +428,13 @@ class PlanWindowTest : public QObject {
         << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalInstallment",
            "amount": "0", "bonusShare": "", "term": "30", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
            "prepayments": {"applied": false, "rows": []},
+           "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
+        << notOne;
+    QTest::newRow("a prepayment past the loan's end")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalPrincipal",
+           "amount": "1,000,000", "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+           "prepayments": {"applied": true, "rows": [{"afterPayment": 12, "amount": "1000", "type": "shortenTerm",
+           "yearly": false, "count": 1}]},
            "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
         << notOne;
     QTest::newRow("a later version")

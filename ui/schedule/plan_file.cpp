@@ -124,6 +124,21 @@ auto elementsOf(const QJsonValue& json, Read read)
   return items;
 }
 
+// Rows the panels can show as they are: no payment beyond the loan's, which their
+// controls would quietly move.
+bool withinTheLoan(const LoanSnapshot& loan, const std::vector<PrepaymentPanel::Row>& prepayments,
+                   const std::vector<RateChangePanel::Change>& changes) {
+  const auto payments = static_cast<int>(loan.schedule(Rounding::HalfUp)->rows.size());
+  const int lastAfter = std::max(1, payments - 1);
+  return std::all_of(prepayments.begin(), prepayments.end(),
+                     [&](const PrepaymentPanel::Row& row) {
+                       return row.afterPayment <= lastAfter && row.count <= (lastAfter - 1) / 12 + 1;
+                     }) &&
+         std::all_of(changes.begin(), changes.end(), [&](const RateChangePanel::Change& change) {
+           return change.fromPayment <= std::max(2, payments);
+         });
+}
+
 }  // namespace
 
 QByteArray planFileBytes(const QJsonObject& parts) {
@@ -172,7 +187,8 @@ std::optional<SavedSchedule> savedSchedule(const QJsonObject& parts) {
   auto prepaymentRows = elementsOf(prepayments["rows"], prepaymentOf);
   auto rateRows = elementsOf(rateChanges["rows"], rateChangeOf);
   if (!loan || !rounding || (view != "monthly" && view != "yearly") || !prepaymentRows || !rateRows ||
-      !prepayments["applied"].isBool() || !rateChanges["applied"].isBool() || !rateChanges["fiveYearRule"].isBool()) {
+      !prepayments["applied"].isBool() || !rateChanges["applied"].isBool() || !rateChanges["fiveYearRule"].isBool() ||
+      !withinTheLoan(*loan, *prepaymentRows, *rateRows)) {
     return std::nullopt;
   }
   return SavedSchedule{*loan,

@@ -491,15 +491,15 @@ void ScheduleWindow::cancelPrepayments() {
 }
 
 SavedSchedule ScheduleWindow::saved() const {
+  // A computed panel as computed; one not computed as typed.
   const bool prepaymentsApplied = !prepaymentsApplied_.empty();
-  std::optional<RateChangePanel::Request> rates = ratesApplied_ ? ratesApplied_ : rates_->request();
   return {loan_,
           rounding_,
           yearly_,
           prepaymentsApplied ? prepaymentsApplied_ : prepayment_->rows(),
           prepaymentsApplied,
-          rates ? rates->changes : rates_->rows(),
-          rates ? rates->fiveYearRule : rates_->fiveYearRule(),
+          ratesApplied_ ? ratesApplied_->changes : rates_->rows(),
+          ratesApplied_ ? ratesApplied_->fiveYearRule : rates_->fiveYearRule(),
           ratesApplied_.has_value()};
 }
 
