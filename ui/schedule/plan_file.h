@@ -17,6 +17,8 @@ namespace nomorika::ui {
 
 inline constexpr int planFileVersion = 1;
 inline const QString planFileExtension = QStringLiteral("nomorika.json");
+// For the open and save dialogues.
+inline const QString planFileFilter = QStringLiteral("nomorika-loan の計画 (*.nomorika.json)");
 
 // The file of these parts, each under its name.
 QByteArray planFileBytes(const QJsonObject& parts);

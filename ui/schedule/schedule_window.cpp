@@ -515,8 +515,9 @@ void ScheduleWindow::restore(const SavedSchedule& saved) {
 
 bool ScheduleWindow::savePlan() {
   QByteArray bytes = planFileBytes(saved());
-  return saveFile(planFileExtension, QStringLiteral("ファイル保存"),
-                  [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  return saveFile(
+      planFileExtension, QStringLiteral("ファイル保存"),
+      [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, planFileFilter);
 }
 
 void ScheduleWindow::copySelection() {
@@ -543,11 +544,12 @@ bool ScheduleWindow::writePdf(QIODevice& file) const {
 }
 
 bool ScheduleWindow::saveFile(const QString& extension, const QString& caption,
-                              const std::function<bool(QIODevice&)>& write) {
+                              const std::function<bool(QIODevice&)>& write, const QString& filter) {
   QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
       suggestedFileName(loan_, extension));
-  QString filter = QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
-  QString path = effects_.chooseSavePath(this, caption, suggested, filter);
+  QString path = effects_.chooseSavePath(
+      this, caption, suggested,
+      filter.isEmpty() ? QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension) : filter);
   return !path.isEmpty() && written(writeWholeFile(path, write));
 }
 
@@ -582,9 +584,9 @@ QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& eff
 }
 
 QWidget* openPlanFile(const PlatformEffects& effects, QWidget* owner) {
-  const QString filter = QStringLiteral("nomorika-loan の計画 (*.%1)").arg(planFileExtension);
-  QString path = effects.chooseOpenPath(owner, QStringLiteral("開く"),
-                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+  QString path =
+      effects.chooseOpenPath(owner, QStringLiteral("開く"),
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
   if (path.isEmpty()) return nullptr;
   QFile file{path};
   if (!file.open(QIODevice::ReadOnly)) {

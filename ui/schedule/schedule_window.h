@@ -80,7 +80,8 @@ class ScheduleWindow : public QMainWindow {
   QStringList headingLines() const;
   // Asks where in the save dialogue, then writes the file whole or not at all;
   // false when cancelled or not written.
-  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QIODevice&)>& write);
+  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QIODevice&)>& write,
+                const QString& filter = {});
   bool writePdf(QIODevice& file) const;
   // True when there is no failure to tell the user of.
   bool written(const QString& failure);
