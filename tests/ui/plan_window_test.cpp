@@ -459,6 +459,26 @@ class PlanWindowTest : public QObject {
     QCOMPARE(f.warnings.size(), 1);
   }
 
+  // A file whose plan the program refuses (written by hand, say) opens with
+  // its rows and the reason, as if 計算 had been pressed, and the plain schedule.
+  void aSavedPlanThatCannotBeComputedOpensWithTheReason() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.openPath = dir.filePath("plan.nomorika.json");
+    QVERIFY(writeAll(f.openPath, R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {
+        "method": "equalInstallment", "amount": "30,000,000", "bonusShare": "", "term": "30", "rate": "3"},
+        "rounding": "halfUp", "view": "monthly", "prepayments": {"applied": true, "rows": [{"afterPayment": 36,
+        "amount": "50000", "type": "shortenTerm", "yearly": false, "count": 1}]},
+        "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"));
+    ScheduleWindow* opened = openedFrom(f);
+    QVERIFY(opened);
+    QCOMPARE(f.beeps, 1);
+    QVERIFY(f.warnings.isEmpty());
+    QVERIFY(opened->findChild<QLabel*>("PrepaymentRefusal")->text().startsWith("期間短縮型では、次の37回目の元金"));
+    QCOMPARE(opened->prepaymentPanel()->rows().front().amount, "50000");
+    QCOMPARE(opened->schedule().totalPaid, f.window.schedule().totalPaid);
+  }
+
   // The file names its format and version; the schedule's part leaves room for others.
   void thePlanFileIsSmallReadableJson() {
     QTemporaryDir dir;
