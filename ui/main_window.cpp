@@ -87,6 +87,11 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
   limit->setShortcut(Qt::CTRL | Qt::Key_B);
   limit->setToolTip(QStringLiteral("年収または毎月の返済額から、借りられる額を計算します。（Ctrl+B）"));
   connect(limit, &QAction::triggered, this, &MainWindow::openBorrowingLimit);
+  QAction* open = menuBar()->addAction(QStringLiteral("開く…"));
+  open->setObjectName(QStringLiteral("Open"));
+  open->setShortcut(Qt::CTRL | Qt::Key_O);
+  open->setToolTip(QStringLiteral("保存した返済予定表のファイルを開きます。（Ctrl+O）"));
+  connect(open, &QAction::triggered, this, [this] { openPlanFile(effects_, this); });
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
   connect(info, &QAction::triggered, this, &MainWindow::openAbout);

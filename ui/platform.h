@@ -16,6 +16,9 @@ struct PlatformEffects;
 
 // A new 返済予定表 window of the loan, owned by `owner`.
 QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner);
+// A plan file chosen in the open dialogue, as a new 返済予定表 window owned by
+// `owner`; nothing, after saying why, when the file is not one it can show.
+QWidget* openPlanFile(const PlatformEffects& effects, QWidget* owner);
 // A new 借入可能額 window, owned by `owner`; `useLoan` receives the loan that
 // its 「この借入額で計算」 hands to the calculator.
 QWidget* openBorrowingLimitWindow(const PlatformEffects& effects,
@@ -30,6 +33,11 @@ struct PlatformEffects {
   std::function<QString(QWidget*, const QString& caption, const QString& suggestedPath, const QString& filter)>
       chooseSavePath = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+      };
+  // Which file to open, asked in an open dialogue; empty when the user cancels.
+  std::function<QString(QWidget*, const QString& caption, const QString& folder, const QString& filter)>
+      chooseOpenPath = [](QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
       };
   // Sets up the printer; false when the user cancels. Unset: the print dialogue.
   std::function<bool(QPrinter&, QWidget*)> choosePrinter;

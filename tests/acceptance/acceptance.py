@@ -271,6 +271,19 @@ def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     warning = "金利上昇により未払利息が発生し、最終回に一括で支払います"
     wait_for("the unpaid-interest warning", lambda: pyatspi.findDescendant(
         window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and acc.name == warning))
+    # A yearly prepayment on top of the rise, one plan of both; lowering the payment, as the rise leaves no
+    # principal in the payments for a shortening to remove.
+    user.click(user.find(window, "the 繰上返済 tab", role=pyatspi.ROLE_PAGE_TAB, name="繰上返済"))
+    user.click(user.find(window, "the prepayment's amount", role=pyatspi.ROLE_TEXT, name="繰上返済の金額"))
+    user.type("1000000")
+    user.click(user.find(window, "the choice 返済額軽減型", role=pyatspi.ROLE_RADIO_BUTTON, name="返済額軽減型"))
+    user.click(user.find(window, "the box 毎年", role=pyatspi.ROLE_CHECK_BOX, name="毎年"))
+    user.click(wait_for("the 繰上返済 panel's 計算", lambda: pyatspi.findDescendant(
+        window, lambda acc: acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.name == "計算"
+        and acc.getState().contains(pyatspi.STATE_SHOWING))))
+    wait_for("the plan's summary", lambda: pyatspi.findDescendant(
+        window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and "回 計 " in acc.name
+        and "固定金利・繰上返済なし" in acc.name and "12回目の返済後" in acc.name))
     user.key("ctrl+w")
     wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 

@@ -29,6 +29,7 @@
 #include "methods/methods.h"
 #include "tests/ui/live_objects.h"
 #include "tests/ui/offscreen_main.h"
+#include "tests/ui/schedule_fixture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_field.h"
 #include "ui/schedule/prepayment_panel.h"
@@ -41,61 +42,17 @@ using nomorika::Method;
 using nomorika::Rounding;
 using nomorika::Schedule;
 using nomorika::test::Fixture;
+using nomorika::test::mortgage;
 using nomorika::test::pageNames;
+using nomorika::test::readAll;
+using nomorika::test::ScheduleFixture;
+using nomorika::test::writeAll;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ScheduleChart;
 using nomorika::ui::ScheduleTableModel;
 using nomorika::ui::ScheduleWindow;
 
 namespace {
-
-// A schedule window whose beeps, save paths and warnings are the test's.
-struct ScheduleFixture {
-  int beeps = 0;
-  QString savePath;   // what the save dialogue answers; empty: cancelled
-  QString printPath;  // the print dialogue's choice: a PDF file here; empty: cancelled
-  QStringList warnings;
-  std::function<void(QPrinter&)> printTo;  // or a printer set up otherwise
-  ScheduleWindow window;
-
-  explicit ScheduleFixture(LoanSnapshot loan) : window{std::move(loan), effects()} {}
-
-  nomorika::ui::PlatformEffects effects() {
-    nomorika::ui::PlatformEffects effects;
-    effects.beep = [this] { ++beeps; };
-    effects.chooseSavePath = [this](QWidget*, const QString&, const QString&, const QString&) { return savePath; };
-    effects.choosePrinter = [this](QPrinter& printer, QWidget*) {
-      if (printTo) {
-        printTo(printer);
-      } else {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printPath);
-      }
-      return printTo || !printPath.isEmpty();
-    };
-    effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
-    return effects;
-  }
-  template <typename T>
-  T* find(const char* name) {
-    auto* child = window.findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no %s in the schedule window", name);
-    return child;
-  }
-  QString cell(int row, int column) { return window.model()->index(row, column).data().toString(); }
-};
-
-const LoanSnapshot mortgage{Method::EqualInstallment, "30,000,000", "", "30", "3"};
-
-QByteArray readAll(const QString& path) {
-  QFile file{path};
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-  QFile file{path};
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // While it lives, no file of this process grows past a few bytes, as on a full
 // disk: a write beyond fails, and the signal that would end the process is
@@ -181,6 +138,11 @@ class ScheduleWindowTest : public QObject {
         {"SaveCsv", "CSV保存…", false},
         {"SavePdf", "PDF保存…", false},
         {"Print", "印刷…", false},
+        {"SavePlan", "ファイル保存…", false},
+        {"OpenPlan", "開く…", false},
+        {"PrepaymentYearly", "毎年", false},
+        {"PrepaymentRemove", "削除", false},
+        {"PrepaymentAdd", "行を追加", false},
         {"ShortenTerm", "期間短縮型", true},
         {"ReducePayment", "返済額軽減型", false},
         {"PrepaymentCalculate", "計算", false},
@@ -194,10 +156,11 @@ class ScheduleWindowTest : public QObject {
         {"RateChangeCancel", "取消", false},
     };
     for (const auto& [name, caption, checked] : controls) QTest::newRow(name) << name << caption << checked;
-    for (const char* name : {"ScheduleInputs", "ScheduleSummary", "ScheduleNote", "ScheduleTable", "ScheduleChart",
-                             "ScheduleTools", "ScheduleToolsNote", "UnpaidInterestWarning", "Prepayment",
-                             "PrepaymentAfter", "PrepaymentAmount", "PrepaymentResult", "PrepaymentRefusal",
-                             "RateChanges", "RateChangeRows", "RateChangeResult", "RateChangeRefusal"}) {
+    for (const char* name :
+         {"ScheduleInputs", "ScheduleSummary", "ScheduleNote", "ScheduleTable", "ScheduleChart", "ScheduleTools",
+          "UnpaidInterestWarning", "Prepayment", "PrepaymentRows", "PrepaymentRow", "PrepaymentAfter",
+          "PrepaymentAmount", "PrepaymentCount", "PrepaymentResult", "PrepaymentRefusal", "RateChanges",
+          "RateChangeRows", "RateChangeResult", "RateChangeRefusal"}) {
       QTest::newRow(name) << name << "" << false;
     }
   }
@@ -280,7 +243,6 @@ class ScheduleWindowTest : public QObject {
   void thePartsHaveTheirFontsAndNames() {
     ScheduleFixture f{mortgage};
     QCOMPARE(f.find<QLabel>("ScheduleNote")->font().pointSizeF(), 9.0);
-    QCOMPARE(f.find<QLabel>("ScheduleToolsNote")->font().pointSizeF(), 9.0);
     QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->font().pointSizeF(), 11.0);
     QCOMPARE(f.find<QWidget>("ScheduleChart")->accessibleName(), "年ごとの元金・利息と年末残高のグラフ");
     QCOMPARE(f.find<QWidget>("ScheduleTable")->accessibleName(), "返済予定表");
@@ -679,19 +641,31 @@ class ScheduleWindowTest : public QObject {
         nomorika::scheduleEqualInstallmentVariable("30,000,000", "30", "3", Rounding::HalfUp, change, true)->totalPaid);
   }
 
-  void aPrepaymentAndARateChangeAreMadeOneAtATime() {
+  // Both panels make one plan: each 計算 keeps what the other computed, each
+  // 取消 takes back only its own part.
+  void aPrepaymentAndARateChangeMakeOnePlan() {
     ScheduleFixture f{mortgage};
     QTest::mouseClick(f.find<QPushButton>("RiseBy1"), Qt::LeftButton);
-    QVERIFY(!f.window.prepaymentPanel()->isEnabled());
-    QVERIFY(f.find<QLabel>("ScheduleToolsNote")->text().contains("繰上返済は使えません"));
-    QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
     QVERIFY(f.window.prepaymentPanel()->isEnabled());
-    QCOMPARE(f.find<QLabel>("ScheduleToolsNote")->text(), "");
     f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
     QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "1000000");
     QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
-    QVERIFY(!f.window.rateChangePanel()->isEnabled());
-    QVERIFY(!f.window.rateChangePanel()->toolTip().isEmpty());
+    QCOMPARE(f.beeps, 0);
+    QVERIFY(f.window.rateChangePanel()->isEnabled());
+    nomorika::Plan plan{{{36, 1'000'000, nomorika::PrepaymentType::ShortenTerm}}, {{13, "4"}}, true};
+    auto both = [&] { return nomorika::scheduleEqualInstallmentPlan("30,000,000", "30", "3", Rounding::HalfUp, plan); };
+    QCOMPARE(f.window.schedule().totalPaid, both()->totalPaid);
+    QCOMPARE(f.window.schedule().rows.size(), both()->rows.size());
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
+    plan.rateChanges.clear();
+    QCOMPARE(f.window.schedule().totalPaid, both()->totalPaid);
+    QTest::mouseClick(f.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCancel"), Qt::LeftButton);
+    nomorika::RateChange rise[] = {{13, "4"}};
+    QCOMPARE(
+        f.window.schedule().totalPaid,
+        nomorika::scheduleEqualInstallmentVariable("30,000,000", "30", "3", Rounding::HalfUp, rise, true)->totalPaid);
+    QCOMPARE(f.find<QLabel>("PrepaymentResult")->text(), "");
     ScheduleFixture addOn{LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"}};
     QVERIFY(!addOn.window.rateChangePanel()->isEnabled());
   }
@@ -908,8 +882,8 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(first.contains(QStringLiteral("%1回目から").arg(13 + 60 * (changes - 1))), qPrintable(first));
   }
 
-  // However many rate changes, the window fits a 1366 × 768 screen: long
-  // heading lines wrap and the rows scroll inside their panel.
+  // However many rate changes and prepayments, the window fits a 1366 × 768
+  // screen: long heading lines wrap and the rows scroll inside their panel.
   void theWindowFitsASmallScreenWithManyRateChanges() {
     ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "9,999,999,999", "", "35", "0.001"}};
     f.find<QTabWidget>("ScheduleTools")->setCurrentWidget(f.window.rateChangePanel());
@@ -932,6 +906,22 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.beeps, 0);
     fits("twelve changes computed");
     QVERIFY(f.find<QLabel>("ScheduleSummary")->text().contains("145回目から 12.125％"));
+
+    f.find<QTabWidget>("ScheduleTools")->setCurrentWidget(f.window.prepaymentPanel());
+    for (int i = 0; i < 11; ++i) QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
+    auto rows = f.window.findChildren<QWidget*>("PrepaymentRow");
+    for (int i = 0; i < rows.size(); ++i) {
+      rows[i]->findChild<QSpinBox*>("PrepaymentAfter")->setValue(6 + i);
+      rows[i]->findChild<nomorika::ui::EntryField*>()->setText("30000000");
+      rows[i]->findChild<QCheckBox*>()->setChecked(true);  // every year to the end
+      if (i % 2) rows[i]->findChild<QRadioButton*>("ReducePayment")->setChecked(true);
+    }
+    fits("twelve prepayment rows typed");
+    QVERIFY(f.find<QScrollArea>("PrepaymentRows")->verticalScrollBar()->maximum() > 0);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    QVERIFY(f.window.schedule().prepayments.size() > 100);
+    fits("hundreds of prepayments computed");
   }
 
   void eachRefusedRateRowSaysWhy_data() {
@@ -1181,7 +1171,6 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!f.find<QLabel>("PrepaymentRefusal")->text().isEmpty());
     QVERIFY(!f.window.model()->rows()[1].prepayment);
     QVERIFY(f.window.rateChangePanel()->isEnabled());
-    QCOMPARE(f.find<QLabel>("ScheduleToolsNote")->text(), "");
     f.find<QRadioButton>("RoundHalfUp")->click();  // it stays gone
     QCOMPARE(f.window.schedule().totalPaid, loan.schedule(Rounding::HalfUp)->totalPaid);
   }

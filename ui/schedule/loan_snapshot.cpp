@@ -38,11 +38,10 @@ std::optional<Schedule> LoanSnapshot::schedule(Rounding rounding, std::optional<
   return std::nullopt;
 }
 
-std::optional<Schedule> LoanSnapshot::variableSchedule(Rounding rounding, std::span<const RateChange> changes,
-                                                       bool fiveYearRule) const {
-  if (!allowsPrepayment()) return std::nullopt;  // the same loans: no add-on, no bonus share
-  if (method == Method::EqualPrincipal) return scheduleEqualPrincipalVariable(amount, term, rate, rounding, changes);
-  return scheduleEqualInstallmentVariable(amount, term, rate, rounding, changes, fiveYearRule);
+std::optional<Schedule> LoanSnapshot::planSchedule(Rounding rounding, const Plan& plan) const {
+  if (!allowsPrepayment()) return std::nullopt;  // no add-on, no bonus share
+  if (method == Method::EqualPrincipal) return scheduleEqualPrincipalPlan(amount, term, rate, rounding, plan);
+  return scheduleEqualInstallmentPlan(amount, term, rate, rounding, plan);
 }
 
 QString groupedYen(std::int64_t yen) {

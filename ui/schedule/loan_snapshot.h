@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "schedule/schedule.h"
@@ -20,9 +19,8 @@ struct LoanSnapshot {
   // share (an empty one or one of 0 yen).
   bool allowsPrepayment() const;
   std::optional<Schedule> schedule(Rounding rounding, std::optional<Prepayment> prepayment = std::nullopt) const;
-  // With the rate changing from the given payments on.
-  std::optional<Schedule> variableSchedule(Rounding rounding, std::span<const RateChange> changes,
-                                           bool fiveYearRule) const;
+  // With prepayments and rate changes together; nothing for the loans that take neither.
+  std::optional<Schedule> planSchedule(Rounding rounding, const Plan& plan) const;
 };
 
 // Whole yen with grouping commas: 38,579,289.

@@ -1,94 +1,170 @@
 #include "ui/schedule/prepayment_panel.h"
 
-#include <QFormLayout>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/entry_field.h"
 #include "ui/style.h"
 
 namespace nomorika::ui {
+namespace {
 
-PrepaymentPanel::PrepaymentPanel(std::function<void()> beep, QWidget* parent)
-    : QGroupBox{QStringLiteral("繰上返済"), parent},
-      after_{new QSpinBox},
-      amount_{new EntryField{EntryField::Kind::Amount, std::move(beep)}},
-      shorten_{new QRadioButton{QStringLiteral("期間短縮型")}},
-      reduce_{new QRadioButton{QStringLiteral("返済額軽減型")}},
-      calculate_{new QPushButton{QStringLiteral("計算")}},
-      cancel_{new QPushButton{QStringLiteral("取消")}},
-      result_{new QLabel},
-      refusal_{new QLabel} {
+constexpr int paymentsAYear = 12;
+
+template <typename T>
+T* named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromUtf8(name));
+  return widget;
+}
+
+}  // namespace
+
+PrepaymentPanel::PrepaymentPanel(int lastPaymentAfter, std::function<void()> beep, QWidget* parent)
+    : PlanPanel{QStringLiteral("繰上返済"), QStringLiteral("Prepayment"), parent},
+      beep_{std::move(beep)},
+      lastPaymentAfter_{std::max(1, lastPaymentAfter)} {
   setObjectName(QStringLiteral("Prepayment"));
-  after_->setObjectName(QStringLiteral("PrepaymentAfter"));
-  after_->setAccessibleName(QStringLiteral("何回目の返済後"));
-  after_->setRange(1, 1);
-  amount_->setObjectName(QStringLiteral("PrepaymentAmount"));
-  amount_->setAccessibleName(QStringLiteral("繰上返済の金額"));
-  amount_->setFont(interfaceFont(11));
-  shorten_->setObjectName(QStringLiteral("ShortenTerm"));
-  shorten_->setToolTip(QStringLiteral("毎月の返済額はそのままで、返済期間を短くします。"));
-  shorten_->setChecked(true);
-  reduce_->setObjectName(QStringLiteral("ReducePayment"));
-  reduce_->setToolTip(QStringLiteral("返済期間はそのままで、毎月の返済額を少なくします。"));
-  calculate_->setObjectName(QStringLiteral("PrepaymentCalculate"));
-  cancel_->setObjectName(QStringLiteral("PrepaymentCancel"));
-  result_->setObjectName(QStringLiteral("PrepaymentResult"));
-  result_->setWordWrap(true);
-  result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  refusal_->setObjectName(QStringLiteral("PrepaymentRefusal"));
-  refusal_->setWordWrap(true);
-  setTextColour(refusal_, warningRed);
+  auto* layout = new QVBoxLayout{this};
+  layout->addWidget(rowsArea());
+  layout->addLayout(buttons([this] {
+    // A year after the last row, as a household adds next year's bonus.
+    std::vector<Row> shown = rows();
+    int after = shown.empty() ? paymentsAYear : shown.back().afterPayment + paymentsAYear;
+    addRow({std::min(after, lastPaymentAfter_), {}, PrepaymentType::ShortenTerm, false, 1});
+  }));
+  result()->setToolTip(QStringLiteral(
+      "期間短縮型は、続く返済の元金を1回分ずつ充当するため、繰上返済額が入力額より少なくなることがあります。"));
+  addResultLines(layout);
+  addRow({std::min(paymentsAYear, lastPaymentAfter_), {}, PrepaymentType::ShortenTerm, false, 1});
+}
 
-  auto* amountRow = new QHBoxLayout;
-  amountRow->addWidget(amount_);
-  amountRow->addWidget(new QLabel{QStringLiteral("円")});
-  auto* types = new QHBoxLayout;
-  types->addWidget(shorten_);
-  types->addWidget(reduce_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(calculate_);
-  buttons->addWidget(cancel_);
-  auto* form = new QFormLayout{this};
-  form->addRow(QStringLiteral("何回目の返済後"), after_);
-  form->addRow(QStringLiteral("金額"), amountRow);
-  form->addRow(types);
-  form->addRow(buttons);
-  form->addRow(result_);
-  form->addRow(refusal_);
-  if (auto* label = qobject_cast<QLabel*>(form->labelForField(after_))) label->setBuddy(after_);
-
-  connect(calculate_, &QPushButton::clicked, this, [this] {
-    if (onCalculate) onCalculate();
+void PrepaymentPanel::addRow(const Row& asked) {
+  QWidget* row = newRow();
+  auto* after = named(new QSpinBox, "PrepaymentAfter");
+  after->setAccessibleName(QStringLiteral("何回目の返済後"));
+  after->setRange(1, lastPaymentAfter_);
+  after->setValue(asked.afterPayment);
+  auto* amount = named(new EntryField{EntryField::Kind::Amount, beep_}, "PrepaymentAmount");
+  amount->setAccessibleName(QStringLiteral("繰上返済の金額"));
+  amount->setFont(interfaceFont(11));
+  amount->setText(asked.amount);
+  auto* shorten = named(new QRadioButton{QStringLiteral("期間短縮型")}, "ShortenTerm");
+  shorten->setToolTip(QStringLiteral("毎月の返済額はそのままで、返済期間を短くします。"));
+  auto* reduce = named(new QRadioButton{QStringLiteral("返済額軽減型")}, "ReducePayment");
+  reduce->setToolTip(QStringLiteral("返済期間はそのままで、毎月の返済額を少なくします。"));
+  (asked.type == PrepaymentType::ShortenTerm ? shorten : reduce)->setChecked(true);
+  auto* yearly = named(new QCheckBox{QStringLiteral("毎年")}, "PrepaymentYearly");
+  yearly->setToolTip(QStringLiteral("12回ごとに同じ金額を繰り返し繰上返済します。"));
+  auto* count = named(new QSpinBox, "PrepaymentCount");
+  count->setAccessibleName(QStringLiteral("回数"));
+  count->setRange(1, yearsThatFit(1));
+  count->setValue(asked.count);
+  count->setEnabled(asked.yearly);
+  yearly->setChecked(asked.yearly);
+  connect(yearly, &QCheckBox::toggled, count, [this, after, count](bool on) {
+    count->setEnabled(on);
+    if (on) count->setValue(yearsThatFit(after->value()));  // every year to the end, unless told fewer
   });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    if (onCancel) onCancel();
+
+  auto* grid = new QGridLayout{row};
+  grid->setContentsMargins({});
+  grid->setVerticalSpacing(2);
+  auto* afterLabel = new QLabel{QStringLiteral("何回目の返済後")};
+  afterLabel->setBuddy(after);
+  grid->addWidget(afterLabel, 0, 0);
+  grid->addWidget(after, 0, 1);
+  auto* amountLine = new QHBoxLayout;
+  amountLine->addWidget(new QLabel{QStringLiteral("金額")});
+  amountLine->addWidget(amount, 1);
+  amountLine->addWidget(new QLabel{QStringLiteral("円")});
+  grid->addLayout(amountLine, 0, 2);
+  grid->addWidget(removeButton(row), 0, 3);
+  auto* options = new QHBoxLayout;
+  options->addWidget(shorten);
+  options->addWidget(reduce);
+  options->addStretch();
+  options->addWidget(yearly);
+  options->addWidget(count);
+  options->addWidget(new QLabel{QStringLiteral("回")});
+  grid->addLayout(options, 1, 0, 1, 4);
+  grid->setColumnStretch(2, 1);
+  PlanPanel::addRow(row);
+}
+
+int PrepaymentPanel::yearsThatFit(int afterPayment) const {
+  return std::max(1, (lastPaymentAfter_ - afterPayment) / paymentsAYear + 1);
+}
+
+void PrepaymentPanel::setLastPaymentAfter(int payment) {
+  lastPaymentAfter_ = std::max(1, payment);
+  for (auto* after : findChildren<QSpinBox*>(QStringLiteral("PrepaymentAfter"))) after->setRange(1, lastPaymentAfter_);
+  for (auto* count : findChildren<QSpinBox*>(QStringLiteral("PrepaymentCount"))) count->setRange(1, yearsThatFit(1));
+}
+
+std::vector<PrepaymentPanel::Row> PrepaymentPanel::rows() const {
+  std::vector<Row> shown;
+  for (auto* row : PlanPanel::rows()) {
+    shown.push_back({row->findChild<QSpinBox*>(QStringLiteral("PrepaymentAfter"))->value(),
+                     row->findChild<EntryField*>()->text().remove(','),
+                     row->findChild<QRadioButton*>(QStringLiteral("ShortenTerm"))->isChecked()
+                         ? PrepaymentType::ShortenTerm
+                         : PrepaymentType::ReducePayment,
+                     row->findChild<QCheckBox*>()->isChecked(),
+                     row->findChild<QSpinBox*>(QStringLiteral("PrepaymentCount"))->value()});
+  }
+  return shown;
+}
+
+void PrepaymentPanel::setRows(const std::vector<Row>& rows) {
+  clearRows();
+  for (const Row& row : rows) addRow(row);
+}
+
+std::vector<RowPrepayment> prepaymentsOf(const std::vector<PrepaymentPanel::Row>& rows) {
+  std::vector<RowPrepayment> asked;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PrepaymentPanel::Row& row = rows[i];
+    for (const Prepayment& p : regularPrepayments(row.afterPayment, paymentsAYear, row.yearly ? row.count : 1,
+                                                  row.amount.toLongLong(), row.type)) {
+      asked.push_back({p, static_cast<int>(i)});
+    }
+  }
+  std::stable_sort(asked.begin(), asked.end(), [](const RowPrepayment& a, const RowPrepayment& b) {
+    return a.prepayment.afterPayment < b.prepayment.afterPayment;
   });
+  return asked;
 }
 
-void PrepaymentPanel::setLastPaymentAfter(int payment) { after_->setRange(1, std::max(1, payment)); }
-
-void PrepaymentPanel::setAvailable(bool available, const QString& whyNot) {
-  setEnabled(available);
-  setToolTip(available ? QString{} : whyNot);
+QString whyRefused(const std::vector<PrepaymentPanel::Row>& rows, int lastPaymentAfter) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto row = static_cast<int>(i) + 1;
+    const PrepaymentPanel::Row& asked = rows[i];
+    if (asked.amount.isEmpty()) return QStringLiteral("%1行目の金額を入力して下さい。").arg(row);
+    const int last = asked.afterPayment + (asked.yearly ? paymentsAYear * (asked.count - 1) : 0);
+    if (last > lastPaymentAfter) {
+      return QStringLiteral("%1行目の毎年の繰上返済は%2回目の返済後までです（回数を減らして下さい）。")
+          .arg(row)
+          .arg(lastPaymentAfter - (lastPaymentAfter - asked.afterPayment) % paymentsAYear);
+    }
+  }
+  std::vector<RowPrepayment> asked = prepaymentsOf(rows);
+  for (std::size_t i = 1; i < asked.size(); ++i) {
+    if (asked[i].prepayment.afterPayment != asked[i - 1].prepayment.afterPayment) continue;
+    auto [first, second] = std::minmax(asked[i - 1].row, asked[i].row);
+    return QStringLiteral("%1行目と%2行目は、どちらも%3回目の返済後の繰上返済です。")
+        .arg(first + 1)
+        .arg(second + 1)
+        .arg(asked[i].prepayment.afterPayment);
+  }
+  return {};
 }
-
-std::optional<Prepayment> PrepaymentPanel::request() const {
-  QString digits = amount_->text().remove(',');
-  if (digits.isEmpty()) return std::nullopt;
-  auto type = shorten_->isChecked() ? PrepaymentType::ShortenTerm : PrepaymentType::ReducePayment;
-  return Prepayment{after_->value(), digits.toLongLong(), type};
-}
-
-void PrepaymentPanel::showResult(const QString& text) {
-  result_->setText(text);
-  refusal_->clear();
-}
-
-void PrepaymentPanel::showRefusal(const QString& reason) { refusal_->setText(reason); }
 
 }  // namespace nomorika::ui

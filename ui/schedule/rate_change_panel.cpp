@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,12 +37,7 @@ QString perCent(std::int64_t count) {
 }  // namespace
 
 RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> beep, QWidget* parent)
-    : QGroupBox{QStringLiteral("金利の変化"), parent},
-      beep_{std::move(beep)},
-      rows_{new QVBoxLayout},
-      rowsArea_{new QScrollArea},
-      result_{new QLabel},
-      refusal_{new QLabel} {
+    : PlanPanel{QStringLiteral("金利の変化"), QStringLiteral("RateChange"), parent}, beep_{std::move(beep)} {
   setObjectName(QStringLiteral("RateChanges"));
   auto* layout = new QVBoxLayout{this};
   auto* quick = new QHBoxLayout;
@@ -57,19 +51,7 @@ RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> 
     quick->addWidget(choice);
   }
   layout->addLayout(quick);
-  auto* rows = new QWidget;
-  rows->setLayout(rows_);
-  rows_->setContentsMargins({});
-  rows_->setAlignment(Qt::AlignTop);
-  rowsArea_->setObjectName(QStringLiteral("RateChangeRows"));
-  rowsArea_->setWidget(rows);
-  rowsArea_->setWidgetResizable(true);
-  rowsArea_->setFrameShape(QFrame::NoFrame);
-  rowsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(rowsArea_);
-  fitRows();
-  auto* add = button("RateChangeAdd", QStringLiteral("行を追加"));
-  connect(add, &QPushButton::clicked, this, [this] { addRow(std::min(months_, 13), startingRate_); });
+  layout->addWidget(rowsArea());
   if (offersFiveYearRule) {
     fiveYearRule_ = new QCheckBox{QStringLiteral("5年ルール・125%ルールを適用")};
     fiveYearRule_->setObjectName(QStringLiteral("FiveYearRule"));
@@ -81,28 +63,8 @@ RateChangePanel::RateChangePanel(bool offersFiveYearRule, std::function<void()> 
                        "これらのルールのない金融機関では外して下さい。"));
     layout->addWidget(fiveYearRule_);
   }
-  auto* calculate = button("RateChangeCalculate", QStringLiteral("計算"));
-  connect(calculate, &QPushButton::clicked, this, [this] {
-    if (onCalculate) onCalculate();
-  });
-  auto* cancel = button("RateChangeCancel", QStringLiteral("取消"));
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    if (onCancel) onCancel();
-  });
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(add);
-  buttons->addStretch();
-  buttons->addWidget(calculate);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  result_->setObjectName(QStringLiteral("RateChangeResult"));
-  result_->setWordWrap(true);
-  refusal_->setObjectName(QStringLiteral("RateChangeRefusal"));
-  refusal_->setWordWrap(true);
-  setTextColour(refusal_, warningRed);
-  layout->addWidget(result_);
-  layout->addWidget(refusal_);
-  layout->addStretch();
+  layout->addLayout(buttons([this] { addRow(std::min(months_, 13), startingRate_); }));
+  addResultLines(layout);
 }
 
 void RateChangePanel::setLoan(int months, const QString& startingRate) {
@@ -111,14 +73,8 @@ void RateChangePanel::setLoan(int months, const QString& startingRate) {
   for (auto* from : findChildren<QSpinBox*>(QStringLiteral("RateChangeFrom"))) from->setRange(2, std::max(2, months));
 }
 
-void RateChangePanel::setAvailable(bool available, const QString& whyNot) {
-  setEnabled(available);
-  setToolTip(available ? QString{} : whyNot);
-}
-
 void RateChangePanel::addRow(int fromPayment, const QString& rate) {
-  auto* row = new QWidget;
-  row->setObjectName(QStringLiteral("RateChangeRow"));
+  QWidget* row = newRow();
   auto* from = new QSpinBox;
   from->setObjectName(QStringLiteral("RateChangeFrom"));
   from->setAccessibleName(QStringLiteral("何回目から"));
@@ -129,51 +85,36 @@ void RateChangePanel::addRow(int fromPayment, const QString& rate) {
   field->setAccessibleName(QStringLiteral("年利（％）"));
   field->setFont(interfaceFont(11));
   field->setText(rate);
-  auto* remove = button("RateChangeRemove", QStringLiteral("削除"));
-  remove->setAccessibleName(QStringLiteral("この行を削除"));
-  connect(remove, &QPushButton::clicked, row, [this, row] {
-    row->setProperty("removed", true);  // gone from the request at once, from memory when the click is over
-    row->hide();
-    row->deleteLater();
-    fitRows();
-  });
   auto* line = new QHBoxLayout{row};
   line->setContentsMargins({});
   line->addWidget(new QLabel{QStringLiteral("何回目から")});
   line->addWidget(from);
   line->addWidget(new QLabel{QStringLiteral("年利（％）")});
   line->addWidget(field, 1);
-  line->addWidget(remove);
-  rows_->addWidget(row);
-  fitRows();
-  rowsArea_->ensureWidgetVisible(row);
+  line->addWidget(removeButton(row));
+  PlanPanel::addRow(row);
 }
 
-void RateChangePanel::clearRows() {
-  for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) delete row;
-  fitRows();
-}
-
-void RateChangePanel::fitRows() {
-  constexpr int rowsInView = 3;
-  int shown = 0, rowHeight = 0;
-  for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) {
-    if (row->property("removed").toBool()) continue;
-    ++shown;
-    rowHeight = std::max(rowHeight, row->sizeHint().height());
+std::vector<RateChangePanel::Change> RateChangePanel::rows() const {
+  std::vector<Change> shown;
+  for (auto* row : PlanPanel::rows()) {
+    shown.push_back({row->findChild<QSpinBox*>()->value(), row->findChild<EntryField*>()->text()});
   }
-  int inView = std::min(shown, rowsInView);
-  rowsArea_->setFixedHeight(inView * rowHeight + std::max(0, inView - 1) * rows_->spacing());
-  rowsArea_->setVerticalScrollBarPolicy(shown > rowsInView ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  return shown;
+}
+
+bool RateChangePanel::fiveYearRule() const { return fiveYearRule_ && fiveYearRule_->isChecked(); }
+
+void RateChangePanel::setRows(const std::vector<Change>& changes, bool fiveYearRule) {
+  clearRows();
+  for (const Change& change : changes) addRow(change.fromPayment, change.rate);
+  if (fiveYearRule_) fiveYearRule_->setChecked(fiveYearRule);
 }
 
 std::optional<RateChangePanel::Request> RateChangePanel::request() const {
-  Request asked{{}, fiveYearRule_ && fiveYearRule_->isChecked()};
-  for (auto* row : findChildren<QWidget*>(QStringLiteral("RateChangeRow"))) {
-    if (row->property("removed").toBool()) continue;
-    QString rate = row->findChild<EntryField*>()->text();
-    if (rate.isEmpty()) return std::nullopt;
-    asked.changes.push_back({row->findChild<QSpinBox*>()->value(), rate});
+  Request asked{rows(), fiveYearRule()};
+  for (const Change& change : asked.changes) {
+    if (change.rate.isEmpty()) return std::nullopt;
   }
   return asked;
 }
@@ -212,12 +153,5 @@ QString whyRefused(const RateChangePanel::Request& asked) {
   }
   return {};
 }
-
-void RateChangePanel::showResult(const QString& text) {
-  result_->setText(text);
-  refusal_->clear();
-}
-
-void RateChangePanel::showRefusal(const QString& reason) { refusal_->setText(reason); }
 
 }  // namespace nomorika::ui

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "ui/schedule/plan_panel.h"
+
 class QCheckBox;
-class QLabel;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace nomorika::ui {
 
 // 金利の変化: rows of "from payment k, this annual rate", quick choices of the
 // housing ministry's example, and for 元利均等 the 5年ルール・125%ルール. The
 // window computes; the panel asks and reports.
-class RateChangePanel : public QGroupBox {
+class RateChangePanel : public PlanPanel {
  public:
   struct Change {
     int fromPayment;
@@ -32,30 +30,21 @@ class RateChangePanel : public QGroupBox {
   // The loan's number of payments and starting rate, for the rows' ranges and
   // the quick choices.
   void setLoan(int months, const QString& startingRate);
-  void setAvailable(bool available, const QString& whyNot = {});
 
   // The changes the rows ask for; nothing while a row's rate is empty.
   std::optional<Request> request() const;
+  // The rows as shown, empty rates too, and the rules' box.
+  std::vector<Change> rows() const;
+  bool fiveYearRule() const;
+  void setRows(const std::vector<Change>& changes, bool fiveYearRule);
   // Replaces the rows with one change a year on: the starting rate plus the points.
   bool chooseRiseAfterOneYear(int points);
-  void showResult(const QString& text);
-  void showRefusal(const QString& reason);
-
-  std::function<void()> onCalculate;
-  std::function<void()> onCancel;
 
  private:
   void addRow(int fromPayment, const QString& rate);
-  void clearRows();
-  // As tall as the rows, up to a few: more scroll, so the window keeps its size.
-  void fitRows();
 
   std::function<void()> beep_;
-  QVBoxLayout* rows_;
-  QScrollArea* rowsArea_;
   QCheckBox* fiveYearRule_ = nullptr;
-  QLabel* result_;
-  QLabel* refusal_;
   int months_ = 12;
   QString startingRate_;
 };

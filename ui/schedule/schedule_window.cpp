@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,6 +111,14 @@ void ScheduleWindow::buildControls() {
   connect(pdf, &QPushButton::clicked, this, &ScheduleWindow::savePdf);
   auto* printing = action("Print", "印刷…");
   connect(printing, &QPushButton::clicked, this, &ScheduleWindow::print);
+  auto* savePlan = action("SavePlan", "ファイル保存…");
+  savePlan->setToolTip(QStringLiteral("借入の条件と繰上返済・金利の変化を、あとで開けるファイルに保存します。"));
+  connect(savePlan, &QPushButton::clicked, this, &ScheduleWindow::savePlan);
+  auto* openPlan = action("OpenPlan", "開く…");
+  openPlan->setToolTip(QStringLiteral("保存したファイルを、新しい返済予定表で開きます。"));
+  // A window of its own, as from the main window: this one stays as it is.
+  connect(openPlan, &QPushButton::clicked, this,
+          [this] { openPlanFile(effects_, parentWidget() ? parentWidget() : this); });
 
   auto* options = new QHBoxLayout;
   options->addWidget(new QLabel{QStringLiteral("端数処理：")});
@@ -122,6 +132,9 @@ void ScheduleWindow::buildControls() {
   options->addWidget(csv);
   options->addWidget(pdf);
   options->addWidget(printing);
+  options->addSpacing(12);
+  options->addWidget(savePlan);
+  options->addWidget(openPlan);
 
   model_ = new ScheduleTableModel{this};
   auto* table = new ScheduleTableView;
@@ -145,22 +158,13 @@ void ScheduleWindow::buildControls() {
   table->onCopy = [this] { copySelection(); };
 
   chart_ = new ScheduleChart;
-  prepayment_ = new PrepaymentPanel{effects_.beep};
-  prepayment_->onCalculate = [this] { applyPrepayment(); };
-  prepayment_->onCancel = [this] { cancelPrepayment(); };
-  if (loan_.method == Method::AddOn) {
-    prepayment_->setAvailable(false,
-                              QStringLiteral("アドオン方式では、利息が借入時に決まるため繰上返済を計算しません。"));
-  } else if (!loan_.allowsPrepayment()) {
-    prepayment_->setAvailable(false, QStringLiteral("賞与返済分のある借入では、繰上返済を計算しません。"));
-  }
-
+  prepayment_ = new PrepaymentPanel{static_cast<int>(schedule_->rows.size()) - 1, effects_.beep};
+  prepayment_->onCalculate = [this] { applyPrepayments(); };
+  prepayment_->onCancel = [this] { cancelPrepayments(); };
   rates_ = new RateChangePanel{loan_.method == Method::EqualInstallment, effects_.beep};
   rates_->onCalculate = [this] { applyRateChanges(); };
   rates_->onCancel = [this] { cancelRateChanges(); };
   rates_->setLoan(12 * QString::fromStdString(loan_.term).toInt(), QString::fromStdString(loan_.rate));
-
-  // One at a time: a prepayment on a changing rate is not computed.
   tools_ = new QTabWidget;
   tools_->setObjectName(QStringLiteral("ScheduleTools"));
   tools_->addTab(prepayment_, QStringLiteral("繰上返済"));
@@ -175,17 +179,12 @@ void ScheduleWindow::buildControls() {
         false, QStringLiteral("アドオン方式は住宅ローンの返済方式ではないため、住宅ローン控除を計算しません。"));
   }
   tools_->addTab(credit_, QStringLiteral("住宅ローン控除"));
-  toolsNote_ = new QLabel;
-  toolsNote_->setObjectName(QStringLiteral("ScheduleToolsNote"));
-  toolsNote_->setFont(interfaceFont(9));
-  toolsNote_->setMinimumHeight(toolsNote_->fontMetrics().height());  // there, empty or not: nothing moves
 
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout{side};
   sideLayout->setContentsMargins({});
   sideLayout->addWidget(chart_, 1);
   sideLayout->addWidget(tools_);
-  sideLayout->addWidget(toolsNote_);
   auto* splitter = new QSplitter;
   splitter->addWidget(table);
   splitter->addWidget(side);
@@ -211,6 +210,7 @@ void ScheduleWindow::setRounding(Rounding rounding) {
   if (rounding == rounding_) return;
   rounding_ = rounding;
   (rounding == Rounding::HalfUp ? halfUp_ : down_)->setChecked(true);
+  dropRefusedPrepayments(QStringLiteral("端数処理を変えたため、この繰上返済は計算できなくなりました。"));
   recompute();
 }
 
@@ -223,22 +223,16 @@ void ScheduleWindow::setYearly(bool yearly) {
 
 void ScheduleWindow::recompute() {
   std::optional<Schedule> fixed = loan_.schedule(rounding_);
-  if (ratesApplied_) {
-    schedule_ = variableSchedule();
-  } else {
-    schedule_ = prepaymentMade_ ? loan_.schedule(rounding_, prepaymentMade_) : fixed;
-  }
-  if (!schedule_) {  // the other rounding leaves the prepayment without a payment to remove
-    prepaymentMade_.reset();
-    schedule_ = fixed;
-    prepayment_->showResult({});
-    prepayment_->showRefusal(QStringLiteral("端数処理を変えたため、この繰上返済は計算できなくなりました。"));
-  } else if (prepaymentMade_) {
-    prepayment_->showResult(resultOfPrepayment());
-  } else if (ratesApplied_) {
-    rates_->showResult(resultOfRateChanges(*fixed));
+  withoutPrepayments_ = ratesApplied_ ? planSchedule({}, ratesApplied_) : fixed;
+  schedule_ = planned() ? planSchedule(prepaymentsOf(prepaymentsApplied_), ratesApplied_) : fixed;
+  if (!schedule_) {  // never for a plan that was accepted; kept whole rather than half shown
+    prepaymentsApplied_.clear();
+    ratesApplied_.reset();
+    schedule_ = withoutPrepayments_ = fixed;
   }
   fixedTotals_ = {fixed->totalPaid, fixed->totalInterest};
+  if (!prepaymentsApplied_.empty()) prepayment_->showResult(resultOfPrepayments());
+  if (ratesApplied_) rates_->showResult(resultOfRateChanges());
   prepayment_->setLastPaymentAfter(static_cast<int>(fixed->rows.size()) - 1);
   credit_->setSchedule(*schedule_);
   showRows();
@@ -271,37 +265,69 @@ void ScheduleWindow::showRows() {
 }
 
 void ScheduleWindow::updateTools() {
-  if (!loan_.allowsPrepayment()) {
-    QString why = loan_.method == Method::AddOn
-                      ? QStringLiteral("アドオン方式では、利息が借入時に決まるため計算しません。")
-                      : QStringLiteral("賞与返済分のある借入では計算しません。");
-    prepayment_->setAvailable(false, why);
-    rates_->setAvailable(false, why);
-    return;
+  if (loan_.allowsPrepayment()) return;
+  QString why = loan_.method == Method::AddOn
+                    ? QStringLiteral("アドオン方式では、利息が借入時に決まるため計算しません。")
+                    : QStringLiteral("賞与返済分のある借入では計算しません。");
+  prepayment_->setAvailable(false, why);
+  rates_->setAvailable(false, why);
+}
+
+std::optional<Schedule> ScheduleWindow::planSchedule(std::span<const RowPrepayment> prepayments,
+                                                     const std::optional<RateChangePanel::Request>& rates) const {
+  std::vector<std::string> texts;  // the rates the plan's changes point into
+  Plan plan;
+  if (rates) {
+    for (const auto& change : rates->changes) texts.push_back(change.rate.toStdString());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      plan.rateChanges.push_back({rates->changes[i].fromPayment, texts[i]});
+    plan.fiveYearRule = rates->fiveYearRule;
   }
-  prepayment_->setAvailable(!ratesApplied_, QStringLiteral("金利の変化を取り消すと使えます。"));
-  rates_->setAvailable(!prepaymentMade_, QStringLiteral("繰上返済を取り消すと使えます。"));
-  toolsNote_->setText(
-      ratesApplied_ ? QStringLiteral("金利の変化を計算中のため、繰上返済は使えません（取消で戻ります）。")
-      : prepaymentMade_ ? QStringLiteral("繰上返済を計算中のため、金利の変化は使えません（取消で戻ります）。")
-                        : QString{});
+  for (const RowPrepayment& asked : prepayments) plan.prepayments.push_back(asked.prepayment);
+  return loan_.planSchedule(rounding_, plan);
 }
 
-std::optional<Schedule> ScheduleWindow::variableSchedule() const {
-  std::vector<std::string> texts;
-  for (const auto& change : ratesApplied_->changes) texts.push_back(change.rate.toStdString());
-  std::vector<RateChange> changes;
-  for (std::size_t i = 0; i < texts.size(); ++i) changes.push_back({ratesApplied_->changes[i].fromPayment, texts[i]});
-  return loan_.variableSchedule(rounding_, changes, ratesApplied_->fiveYearRule);
+QString ScheduleWindow::whyPlanRefused(const std::vector<PrepaymentPanel::Row>& rows,
+                                       const std::optional<RateChangePanel::Request>& rates,
+                                       const QString& rowName) const {
+  const std::vector<RowPrepayment> asked = prepaymentsOf(rows);
+  if (planSchedule(asked, rates)) return {};
+  std::optional<Schedule> before = planSchedule({}, rates);
+  if (!before) return QStringLiteral("この金利の変化では返済予定表を計算できません。");
+  // The first prepayment, in payment order, that the plan of those before it refuses.
+  for (std::size_t made = 0; made < asked.size(); ++made) {
+    std::optional<Schedule> with = planSchedule(std::span{asked}.first(made + 1), rates);
+    if (!with) {
+      QString row = rowName.isEmpty() ? QString{} : rowName.arg(asked[made].row + 1);
+      return row + whyPrepaymentRefused(asked[made].prepayment, *before);
+    }
+    before = std::move(with);
+  }
+  return QStringLiteral("この繰上返済と金利の変化では返済予定表を計算できません。");
 }
 
-QString ScheduleWindow::resultOfRateChanges(const Schedule& fixed) const {
-  const Schedule& s = *schedule_;
-  std::int64_t more = s.totalPaid - fixed.totalPaid;
-  QStringList lines{more >= 0 ? QStringLiteral("固定金利のままより %1 多く返済します。").arg(yen(more))
-                              : QStringLiteral("固定金利のままより %1 少なく返済します。").arg(yen(-more))};
-  if (s.unpaidInterestSettled > 0) {
-    lines << QStringLiteral("最終回に支払う未払利息 %1").arg(yen(s.unpaidInterestSettled));
+void ScheduleWindow::dropRefusedPrepayments(const QString& why) {
+  if (prepaymentsApplied_.empty() || planSchedule(prepaymentsOf(prepaymentsApplied_), ratesApplied_)) return;
+  prepaymentsApplied_.clear();
+  prepayment_->showResult({});
+  prepayment_->showRefusal(why);
+}
+
+QString ScheduleWindow::fixedName() const {
+  if (prepaymentsApplied_.empty()) return QStringLiteral("固定金利のまま");
+  return ratesApplied_ ? QStringLiteral("固定金利・繰上返済なし") : QStringLiteral("繰上返済なし");
+}
+
+QString ScheduleWindow::comparedWithFixed() const {
+  std::int64_t more = schedule_->totalPaid - fixedTotals_.first;
+  return more >= 0 ? QStringLiteral("%1より %2 多く返済します。").arg(fixedName(), yen(more))
+                   : QStringLiteral("%1より %2 少なく返済します。").arg(fixedName(), yen(-more));
+}
+
+QString ScheduleWindow::resultOfRateChanges() const {
+  QStringList lines{comparedWithFixed()};
+  if (schedule_->unpaidInterestSettled > 0) {
+    lines << QStringLiteral("最終回に支払う未払利息 %1").arg(yen(schedule_->unpaidInterestSettled));
   }
   return lines.join('\n');
 }
@@ -315,18 +341,16 @@ void ScheduleWindow::applyRateChanges() {
   if (!asked) return refuse(QStringLiteral("年利を入力して下さい。"));
   if (asked->changes.empty()) return refuse(QStringLiteral("金利が変わる回と年利を入力して下さい。"));
   if (QString why = whyRefused(*asked); !why.isEmpty()) return refuse(why);
-  std::optional<RateChangePanel::Request> before = ratesApplied_;
+  if (QString why = whyPlanRefused(prepaymentsApplied_, asked, QStringLiteral("繰上返済の%1行目：")); !why.isEmpty())
+    return refuse(why);
   ratesApplied_ = asked;
-  if (!variableSchedule()) {
-    ratesApplied_ = before;
-    return refuse(QStringLiteral("この金利の変化では返済予定表を計算できません。"));
-  }
   recompute();
 }
 
 void ScheduleWindow::cancelRateChanges() {
   ratesApplied_.reset();
   rates_->showResult({});
+  dropRefusedPrepayments(QStringLiteral("金利の変化を取り消したため、この繰上返済は計算できなくなりました。"));
   recompute();
 }
 
@@ -353,15 +377,10 @@ QStringList ScheduleWindow::headingLines() const {
   }
   QString totals = QStringLiteral("返済総額（予定表の合計） %1　うち利息 %2")
                        .arg(yen(schedule_->totalPaid), yen(schedule_->totalInterest));
-  if (ratesApplied_) {
-    QStringList changes;
-    for (const auto& change : ratesApplied_->changes) {
-      changes << QStringLiteral("%1回目から %2％").arg(change.fromPayment).arg(change.rate);
-    }
+  if (planned()) {
     totals +=
-        QStringLiteral("（固定金利のまま %1、うち利息 %2）").arg(yen(fixedTotals_.first), yen(fixedTotals_.second));
-    QString rules = ratesApplied_->fiveYearRule ? QStringLiteral("（5年ルール・125%ルール適用）") : QString{};
-    return {inputs, payments, totals, QStringLiteral("金利の変化：") + changes.join(QStringLiteral("、")) + rules};
+        QStringLiteral("（%1 %2、うち利息 %3）").arg(fixedName(), yen(fixedTotals_.first), yen(fixedTotals_.second));
+    return QStringList{inputs, payments, totals} + planLines();
   }
   if (loan_.method == Method::AddOn) {
     if (auto apr = addOnAnnualPercentageRate(loan_.amount, loan_.bonusShare, loan_.term, loan_.rate)) {
@@ -371,71 +390,149 @@ QStringList ScheduleWindow::headingLines() const {
   return {inputs, payments, totals};
 }
 
-QString ScheduleWindow::resultOfPrepayment() const {
+QStringList ScheduleWindow::planLines() const {
+  QStringList lines;
+  if (ratesApplied_) {
+    QStringList changes;
+    for (const auto& change : ratesApplied_->changes) {
+      changes << QStringLiteral("%1回目から %2％").arg(change.fromPayment).arg(change.rate);
+    }
+    QString rules = ratesApplied_->fiveYearRule ? QStringLiteral("（5年ルール・125%ルール適用）") : QString{};
+    lines << QStringLiteral("金利の変化：") + changes.join(QStringLiteral("、")) + rules;
+  }
+  const std::vector<PrepaymentOutcome>& made = schedule_->prepayments;
+  if (made.empty()) return lines;
+  // A few by name, so that a yearly plan keeps the heading short; the table lists them all.
+  constexpr std::size_t named = 4;
+  QStringList each;
+  std::int64_t paid = 0;
+  for (const PrepaymentOutcome& outcome : made) {
+    paid += outcome.paid;
+    if (each.size() < static_cast<qsizetype>(named)) {
+      each << QStringLiteral("%1回目の返済後 %2").arg(outcome.afterPayment).arg(yen(outcome.paid));
+    }
+  }
+  QString list = each.join(QStringLiteral("、"));
+  if (made.size() > named) list += QStringLiteral("　ほか%1回").arg(made.size() - named);
+  lines << QStringLiteral("繰上返済 %1回 計 %2：").arg(made.size()).arg(yen(paid)) + list;
+  QStringList outcome{QStringLiteral("軽減利息 %1").arg(yen(schedule_->interestSaved)),
+                      QStringLiteral("最終回 %1回目").arg(schedule_->rows.back().number)};
+  if (QString term = changeOfTerm(); !term.isEmpty()) outcome.back() += QStringLiteral("（%1）").arg(term);
+  if (schedule_->newPayment > 0) outcome << QStringLiteral("新しい毎月返済額 %1").arg(yen(schedule_->newPayment));
+  outcome << comparedWithFixed();
+  lines << outcome.join(QStringLiteral("　"));
+  return lines;
+}
+
+QString ScheduleWindow::changeOfTerm() const {
+  const int earlier = withoutPrepayments_->rows.back().number - schedule_->rows.back().number;
+  if (earlier > 0) return QStringLiteral("返済期間 %1 短縮").arg(yearsAndMonths(earlier));
+  if (earlier < 0) return QStringLiteral("返済期間 %1 延長").arg(yearsAndMonths(-earlier));
+  return {};
+}
+
+QString ScheduleWindow::resultOfPrepayments() const {
   const Schedule& s = *schedule_;
-  auto made = std::find_if(s.rows.begin(), s.rows.end(), [](const ScheduleRow& row) { return row.prepayment; });
-  if (made == s.rows.end()) return {};
-  QStringList lines{QStringLiteral("繰上返済額 %1").arg(yen(made->payment))};
-  bool paidOff = made + 1 == s.rows.end();
-  if (paidOff) {
-    lines << QStringLiteral("残りを一括で完済します。");
-  } else if (prepaymentMade_->type == PrepaymentType::ShortenTerm) {
-    lines << QStringLiteral(
-        "（期間短縮型は、続く返済の元金を1回分ずつ充当するため、入力額より少なくなることがあります。）");
-  }
-  lines << QStringLiteral("軽減利息 %1").arg(yen(s.interestSaved));
-  if (s.monthsShortened > 0) {
-    lines << QStringLiteral("返済期間 %1 短縮").arg(yearsAndMonths(s.monthsShortened));
-  } else {
-    lines << QStringLiteral("新しい毎月返済額 %1").arg(yen(s.newPayment));
-  }
+  if (s.prepayments.empty()) return {};
+  std::int64_t paid = 0;
+  for (const PrepaymentOutcome& made : s.prepayments) paid += made.paid;
+  QString made = s.prepayments.size() == 1
+                     ? QStringLiteral("繰上返済額 %1").arg(yen(paid))
+                     : QStringLiteral("繰上返済額 計 %1（%2回）").arg(yen(paid)).arg(s.prepayments.size());
+  // Few lines, so that the panel keeps the window within a small screen.
+  const bool paidOff = s.rows.back().prepayment;
+  if (paidOff) made += QStringLiteral("　%1回目の返済後に残りを一括で完済します。").arg(s.rows.back().number);
+  QStringList outcome{QStringLiteral("軽減利息 %1").arg(yen(s.interestSaved))};
+  if (QString term = changeOfTerm(); !term.isEmpty()) outcome << term;
+  if (s.newPayment > 0) outcome << QStringLiteral("新しい毎月返済額 %1").arg(yen(s.newPayment));
+  QStringList lines{made, outcome.join(QStringLiteral("　"))};
+  const bool shortened = std::any_of(s.prepayments.begin(), s.prepayments.end() - (paidOff ? 1 : 0),
+                                     [](const PrepaymentOutcome& one) { return one.newPayment == 0; });
+  if (shortened) lines << QStringLiteral("（期間短縮型：入力額より少なくなることがあります）");
   return lines.join('\n');
 }
 
-void ScheduleWindow::applyPrepayment() {
-  std::optional<Prepayment> asked = prepayment_->request();
+void ScheduleWindow::applyPrepayments() {
+  std::vector<PrepaymentPanel::Row> asked = prepayment_->rows();
   auto refuse = [this](const QString& reason) {
     effects_.beep();
     prepayment_->showRefusal(reason);
   };
-  if (!asked) return refuse(QStringLiteral("繰上返済の金額を入力して下さい。"));
-  if (ratesApplied_) return refuse(QStringLiteral("金利の変化を取り消してから計算して下さい。"));
-  if (!loan_.schedule(rounding_, asked)) return refuse(whyPrepaymentRefused(*asked));
-  prepaymentMade_ = asked;
+  const int lastAfter = static_cast<int>(loan_.schedule(rounding_)->rows.size()) - 1;
+  if (asked.empty()) return refuse(QStringLiteral("繰上返済の回と金額を入力して下さい（行を追加）。"));
+  if (QString why = whyRefused(asked, lastAfter); !why.isEmpty()) return refuse(why);
+  // One row needs no name; several do.
+  QString rowName = asked.size() > 1 ? QStringLiteral("%1行目：") : QString{};
+  if (QString why = whyPlanRefused(asked, ratesApplied_, rowName); !why.isEmpty()) return refuse(why);
+  prepaymentsApplied_ = std::move(asked);
   recompute();
 }
 
-QString ScheduleWindow::whyPrepaymentRefused(const Prepayment& asked) const {
-  const std::vector<ScheduleRow> rows = loan_.schedule(rounding_)->rows;
-  const auto k = static_cast<std::size_t>(asked.afterPayment);
-  const std::int64_t owed = rows[k - 1].balance;
-  const ScheduleRow& next = rows[k];
+QString ScheduleWindow::whyPrepaymentRefused(const Prepayment& asked, const Schedule& before) const {
+  const std::vector<ScheduleRow>& rows = before.rows;
+  auto paid = std::find_if(rows.begin(), rows.end(),
+                           [&](const ScheduleRow& row) { return row.number == asked.afterPayment && !row.prepayment; });
+  if (paid == rows.end() || paid + 1 == rows.end()) return QStringLiteral("この条件では繰上返済を計算できません。");
+  const std::int64_t owed = paid->balance;
+  const ScheduleRow& next = *(paid + 1);
   if (owed == 0)
     return QStringLiteral("%1回目の返済で残高がなくなるため、繰上返済はできません。").arg(asked.afterPayment);
-  if (asked.amount < owed && asked.type == PrepaymentType::ShortenTerm) {
+  // What is left for principal once the 未払利息 owed is settled.
+  const std::int64_t principal = std::max<std::int64_t>(0, asked.amount - paid->unpaidInterest);
+  if (principal < owed && asked.type == PrepaymentType::ShortenTerm) {
     if (next.principal == 0) {
       return QStringLiteral("次の%1回目の返済には元金の部分がないため、期間短縮型では返済期間が短くなりません。")
           .arg(next.number);
     }
-    if (asked.amount < next.principal) {
+    if (principal < next.principal) {
       return QStringLiteral("期間短縮型では、次の%1回目の元金 %2 以上の金額が必要です。")
           .arg(next.number)
-          .arg(yen(next.principal));
+          .arg(yen(next.principal + paid->unpaidInterest));
     }
   }
-  const auto remaining = static_cast<std::int64_t>(rows.size() - k);
-  if (asked.amount < owed && asked.type == PrepaymentType::ReducePayment && owed - asked.amount < remaining) {
+  const auto remaining = static_cast<std::int64_t>(rows.end() - paid - 1);
+  if (principal < owed && asked.type == PrepaymentType::ReducePayment && owed - principal < remaining) {
     return QStringLiteral("残り%1回の返済額が1円未満になります。残り %2 を全額返済するか、期間短縮型にして下さい。")
         .arg(remaining)
-        .arg(yen(owed));
+        .arg(yen(owed + paid->unpaidInterest));
   }
   return QStringLiteral("この条件では繰上返済を計算できません。");
 }
 
-void ScheduleWindow::cancelPrepayment() {
-  prepaymentMade_.reset();
+void ScheduleWindow::cancelPrepayments() {
+  prepaymentsApplied_.clear();
   prepayment_->showResult({});
   recompute();
+}
+
+SavedSchedule ScheduleWindow::saved() const {
+  // A computed panel as computed; one not computed as typed.
+  const bool prepaymentsApplied = !prepaymentsApplied_.empty();
+  return {loan_,
+          rounding_,
+          yearly_,
+          prepaymentsApplied ? prepaymentsApplied_ : prepayment_->rows(),
+          prepaymentsApplied,
+          ratesApplied_ ? ratesApplied_->changes : rates_->rows(),
+          ratesApplied_ ? ratesApplied_->fiveYearRule : rates_->fiveYearRule(),
+          ratesApplied_.has_value()};
+}
+
+void ScheduleWindow::restore(const SavedSchedule& saved) {
+  setRounding(saved.rounding);
+  setYearly(saved.yearly);
+  prepayment_->setRows(saved.prepayments);
+  rates_->setRows(saved.rateChanges, saved.fiveYearRule);
+  // Each as if its 計算 were pressed: a plan refused says why in its panel.
+  if (saved.rateChangesApplied) applyRateChanges();
+  if (saved.prepaymentsApplied) applyPrepayments();
+}
+
+bool ScheduleWindow::savePlan() {
+  QByteArray bytes = planFileBytes(saved());
+  return saveFile(
+      planFileExtension, QStringLiteral("ファイル保存"),
+      [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, planFileFilter);
 }
 
 void ScheduleWindow::copySelection() {
@@ -462,11 +559,12 @@ bool ScheduleWindow::writePdf(QIODevice& file) const {
 }
 
 bool ScheduleWindow::saveFile(const QString& extension, const QString& caption,
-                              const std::function<bool(QIODevice&)>& write) {
+                              const std::function<bool(QIODevice&)>& write, const QString& filter) {
   QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
       suggestedFileName(loan_, extension));
-  QString filter = QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
-  QString path = effects_.chooseSavePath(this, caption, suggested, filter);
+  QString path = effects_.chooseSavePath(
+      this, caption, suggested,
+      filter.isEmpty() ? QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension) : filter);
   return !path.isEmpty() && written(writeWholeFile(path, write));
 }
 
@@ -498,6 +596,31 @@ bool ScheduleWindow::print() {
 
 QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner) {
   return new ScheduleWindow{loan, effects, owner};
+}
+
+QWidget* openPlanFile(const PlatformEffects& effects, QWidget* owner) {
+  QString path =
+      effects.chooseOpenPath(owner, QStringLiteral("開く"),
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
+  if (path.isEmpty()) return nullptr;
+  QFile file{path};
+  if (!file.open(QIODevice::ReadOnly)) {
+    effects.warn(owner, QStringLiteral("%1 を開けませんでした。\n%2")
+                            .arg(QDir::toNativeSeparators(QFileInfo{path}.absoluteFilePath()), file.errorString()));
+    return nullptr;
+  }
+  std::variant<SavedSchedule, QString> read = readSavedSchedule(file.readAll());
+  if (auto* why = std::get_if<QString>(&read)) {
+    effects.warn(owner, QStringLiteral("%1 を開けませんでした。\n%2")
+                            .arg(QDir::toNativeSeparators(QFileInfo{path}.absoluteFilePath()), *why));
+    return nullptr;
+  }
+  const SavedSchedule& saved = std::get<SavedSchedule>(read);
+  auto* window = new ScheduleWindow{saved.loan, effects, owner};
+  window->restore(saved);
+  window->show();
+  window->activateWindow();
+  return window;
 }
 
 }  // namespace nomorika::ui

@@ -3,10 +3,13 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "schedule/schedule.h"
 #include "ui/platform.h"
 #include "ui/schedule/loan_snapshot.h"
+#include "ui/schedule/plan_file.h"
+#include "ui/schedule/prepayment_panel.h"
 #include "ui/schedule/rate_change_panel.h"
 
 class QLabel;
@@ -18,14 +21,13 @@ class QTabWidget;
 namespace nomorika::ui {
 
 class CreditPanel;
-class PrepaymentPanel;
-class RateChangePanel;
 class ScheduleChart;
 class ScheduleTableModel;
 
 // 返済予定表: the schedule of the loan on the page it was opened from, as a
-// table month by month or year by year, a chart, a prepayment to try, and
-// files to keep. A snapshot: it never follows later edits of the page.
+// table month by month or year by year, a chart, a plan of prepayments and
+// rate changes to try, and files to keep. A snapshot: it never follows later
+// edits of the page.
 class ScheduleWindow : public QMainWindow {
  public:
   // The loan's texts must be ones its method accepts.
@@ -46,37 +48,61 @@ class ScheduleWindow : public QMainWindow {
   bool saveCsv();
   bool savePdf();
   bool print();
+  // The loan and its plan as a plan file.
+  bool savePlan();
+
+  // The loan, the rounding, the view and both panels, as a plan file keeps them.
+  SavedSchedule saved() const;
+  // Puts the panels' rows back and computes what was computed.
+  void restore(const SavedSchedule& saved);
 
  private:
   void buildControls();
   void recompute();
   void showRows();
   void updateTools();
-  void applyPrepayment();
-  void cancelPrepayment();
+  void applyPrepayments();
+  void cancelPrepayments();
   void applyRateChanges();
   void cancelRateChanges();
-  std::optional<Schedule> variableSchedule() const;
-  QString resultOfRateChanges(const Schedule& fixed) const;
+  bool planned() const { return !prepaymentsApplied_.empty() || ratesApplied_; }
+  // The plan of these prepayments and changes; nothing when refused.
+  std::optional<Schedule> planSchedule(std::span<const RowPrepayment> prepayments,
+                                       const std::optional<RateChangePanel::Request>& rates) const;
+  // Why the library refuses the plan, naming the prepayment row after `rowName`; empty when it computes.
+  QString whyPlanRefused(const std::vector<PrepaymentPanel::Row>& rows,
+                         const std::optional<RateChangePanel::Request>& rates, const QString& rowName) const;
+  // Drops the prepayments applied when the plan no longer takes them, saying why.
+  void dropRefusedPrepayments(const QString& why);
+  // What the plan is compared with: the loan at its starting rate without prepayments.
+  QString fixedName() const;
+  QString comparedWithFixed() const;
+  QString resultOfRateChanges() const;
+  QStringList planLines() const;
   QStringList headingLines() const;
   // Asks where in the save dialogue, then writes the file whole or not at all;
   // false when cancelled or not written.
-  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QIODevice&)>& write);
+  bool saveFile(const QString& extension, const QString& caption, const std::function<bool(QIODevice&)>& write,
+                const QString& filter = {});
   bool writePdf(QIODevice& file) const;
   // True when there is no failure to tell the user of.
   bool written(const QString& failure);
-  QString resultOfPrepayment() const;
-  // Why the library refused the prepayment, in the borrower's terms.
-  QString whyPrepaymentRefused(const Prepayment& asked) const;
+  QString resultOfPrepayments() const;
+  // Why the library refused the prepayment, in the borrower's terms, from the
+  // plan with the prepayments before it.
+  QString whyPrepaymentRefused(const Prepayment& asked, const Schedule& before) const;
+  // The change of the loan's end that the prepayments make, or empty.
+  QString changeOfTerm() const;
 
   LoanSnapshot loan_;
   PlatformEffects effects_;
   Rounding rounding_ = Rounding::HalfUp;
   bool yearly_ = false;
-  std::optional<Prepayment> prepaymentMade_;
+  std::vector<PrepaymentPanel::Row> prepaymentsApplied_;
   std::optional<RateChangePanel::Request> ratesApplied_;
   std::pair<std::int64_t, std::int64_t> fixedTotals_{};  // paid and interest at the starting rate
   std::optional<Schedule> schedule_;
+  std::optional<Schedule> withoutPrepayments_;  // the plan's rate changes alone
 
   QLabel* inputs_ = nullptr;
   QLabel* summary_ = nullptr;
@@ -91,7 +117,6 @@ class ScheduleWindow : public QMainWindow {
   RateChangePanel* rates_ = nullptr;
   CreditPanel* credit_ = nullptr;
   QTabWidget* tools_ = nullptr;
-  QLabel* toolsNote_ = nullptr;
   QLabel* unpaidWarning_ = nullptr;
   std::vector<int> columnWidths_;
 };

@@ -1,0 +1,549 @@
+// The 返済予定表 window's plan: rows of prepayments with the rate changes,
+// what its summary says, its refusals, and its file.
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "tests/ui/offscreen_main.h"
+#include "tests/ui/schedule_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/entry_field.h"
+#include "ui/schedule/plan_file.h"
+#include "ui/schedule/prepayment_panel.h"
+#include "ui/schedule/rate_change_panel.h"
+#include "ui/schedule/schedule_table_model.h"
+
+using nomorika::Method;
+using nomorika::Plan;
+using nomorika::Prepayment;
+using nomorika::RateChange;
+using nomorika::Rounding;
+using nomorika::Schedule;
+using nomorika::test::mortgage;
+using nomorika::test::readAll;
+using nomorika::test::ScheduleFixture;
+using nomorika::test::writeAll;
+using nomorika::ui::LoanSnapshot;
+using nomorika::ui::PrepaymentPanel;
+using nomorika::ui::RateChangePanel;
+using nomorika::ui::ScheduleWindow;
+using Row = PrepaymentPanel::Row;
+
+namespace {
+
+constexpr auto shorten = nomorika::PrepaymentType::ShortenTerm;
+constexpr auto reduce = nomorika::PrepaymentType::ReducePayment;
+
+Row once(int after, const char* amount, nomorika::PrepaymentType type) { return {after, amount, type, false, 1}; }
+Row yearly(int after, const char* amount, nomorika::PrepaymentType type, int count) {
+  return {after, amount, type, true, count};
+}
+
+// A plan as the panels take it, and as the library takes it.
+struct PlanCase {
+  const char* name;
+  LoanSnapshot loan;
+  std::vector<Row> rows;
+  std::vector<RateChangePanel::Change> changes;
+  std::vector<Prepayment> prepayments;
+  std::vector<RateChange> rateChanges;
+};
+
+const PlanCase plans[] = {
+    {"several of each type in any order",
+     mortgage,
+     {once(60, "2000000", reduce), once(24, "1000000", shorten), once(120, "500000", shorten),
+      once(36, "3000000", reduce)},
+     {},
+     {{24, 1'000'000, shorten}, {36, 3'000'000, reduce}, {60, 2'000'000, reduce}, {120, 500'000, shorten}},
+     {}},
+    {"a bonus every summer",
+     mortgage,
+     {yearly(7, "500000", shorten, 10)},
+     {},
+     nomorika::regularPrepayments(7, 12, 10, 500'000, shorten),
+     {}},
+    {"yearly and once together with rate rises",
+     mortgage,
+     {yearly(12, "300000", reduce, 5), once(120, "5000000", shorten)},
+     {{61, "4"}, {121, "5.5"}},
+     [] {
+       auto p = nomorika::regularPrepayments(12, 12, 5, 300'000, reduce);
+       p.push_back({120, 5'000'000, shorten});
+       return p;
+     }(),
+     {{61, "4"}, {121, "5.5"}}},
+    {"a pay-off drops the later ones",
+     LoanSnapshot{Method::EqualPrincipal, "20,000,000", "", "20", "1.5"},
+     {yearly(12, "1000000", shorten, 10), once(50, "99999999", reduce)},
+     {},
+     [] {
+       auto p = nomorika::regularPrepayments(12, 12, 10, 1'000'000, shorten);
+       p.push_back({50, 99'999'999, reduce});
+       return p;
+     }(),
+     {}},
+};
+
+std::optional<Schedule> libraryPlan(const PlanCase& c, Rounding rounding) {
+  Plan plan{c.prepayments, c.rateChanges, true};
+  if (c.loan.method == Method::EqualPrincipal) {
+    return nomorika::scheduleEqualPrincipalPlan(c.loan.amount, c.loan.term, c.loan.rate, rounding, plan);
+  }
+  return nomorika::scheduleEqualInstallmentPlan(c.loan.amount, c.loan.term, c.loan.rate, rounding, plan);
+}
+
+void computeBoth(ScheduleFixture& f, const std::vector<Row>& rows,
+                 const std::vector<RateChangePanel::Change>& changes) {
+  if (!changes.empty()) {
+    f.window.rateChangePanel()->setRows(changes, true);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+  }
+  f.window.prepaymentPanel()->setRows(rows);
+  QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+}
+
+// The window a plan file opens, from the window itself.
+ScheduleWindow* openedFrom(ScheduleFixture& f) {
+  QTest::mouseClick(f.find<QPushButton>("OpenPlan"), Qt::LeftButton);
+  auto windows = f.window.findChildren<ScheduleWindow*>();
+  return windows.isEmpty() ? nullptr : windows.back();
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void thePrepaymentRowsScrollOnlyBeyondThree_data() {
+    QTest::addColumn<int>("added");
+    QTest::newRow("the first row alone") << 0;
+    QTest::newRow("three in full") << 2;
+    QTest::newRow("four scroll") << 3;
+  }
+
+  void thePrepaymentRowsScrollOnlyBeyondThree() {
+    QFETCH(int, added);
+    ScheduleFixture f{mortgage};
+    f.window.show();
+    for (int i = 0; i < added; ++i) QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto rows = f.window.findChildren<QWidget*>("PrepaymentRow");
+    QCOMPARE(rows.size(), added + 1);
+    auto* area = f.find<QScrollArea>("PrepaymentRows");
+    QVERIFY(area->height() >= std::min(added + 1, 3) * rows.front()->sizeHint().height());
+    QCOMPARE(area->verticalScrollBar()->maximum() > 0, added + 1 > 3);
+    for (auto* row : rows) QVERIFY2(row->height() >= row->sizeHint().height(), "a row squeezed");
+    // Each new row a year after the one before, and at first once, shortening the term.
+    for (int i = 0; i < rows.size(); ++i) {
+      QCOMPARE(rows[i]->findChild<QSpinBox*>("PrepaymentAfter")->value(), 12 * (i + 1));
+      QVERIFY(rows[i]->findChild<QRadioButton*>("ShortenTerm")->isChecked());
+      QVERIFY(!rows[i]->findChild<QCheckBox*>("PrepaymentYearly")->isChecked());
+      QVERIFY(!rows[i]->findChild<QSpinBox*>("PrepaymentCount")->isEnabled());
+    }
+  }
+
+  // 毎年 repeats the row to the loan's end unless told fewer times; 削除 takes
+  // the row out of the plan at once.
+  void aYearlyRowRunsToTheEndAndRowsCanBeRemoved() {
+    ScheduleFixture f{mortgage};
+    f.window.show();
+    auto* row = f.window.findChild<QWidget*>("PrepaymentRow");
+    row->findChild<QSpinBox*>("PrepaymentAfter")->setValue(7);
+    QTest::keyClicks(row->findChild<nomorika::ui::EntryField*>(), "500000");
+    QTest::mouseClick(row->findChild<QCheckBox*>("PrepaymentYearly"), Qt::LeftButton);
+    auto* count = row->findChild<QSpinBox*>("PrepaymentCount");
+    QVERIFY(count->isEnabled());
+    QCOMPARE(count->value(), 30);  // after 7, 19, … 355: the last before the 360th
+    count->setValue(3);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
+    auto* second = f.window.findChildren<QWidget*>("PrepaymentRow").back();
+    QCOMPARE(second->findChild<QSpinBox*>("PrepaymentAfter")->value(), 19);
+    QTest::mouseClick(second->findChild<QPushButton*>("PrepaymentRemove"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    std::vector<nomorika::PrepaymentOutcome> made = f.window.schedule().prepayments;
+    QCOMPARE(made.size(), std::size_t{3});
+    QCOMPARE(made[2].afterPayment, 31);
+  }
+
+  void aPlanOfRowsIsTheLibrarysPlan_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("roundDown");
+    for (int i = 0; i < int(std::size(plans)); ++i) {
+      QTest::newRow(plans[i].name) << i << false;
+      QTest::newRow(qPrintable(QStringLiteral("%1, rounded down").arg(plans[i].name))) << i << true;
+    }
+  }
+
+  void aPlanOfRowsIsTheLibrarysPlan() {
+    QFETCH(int, index);
+    QFETCH(bool, roundDown);
+    const PlanCase& c = plans[index];
+    ScheduleFixture f{c.loan};
+    if (roundDown) f.find<QRadioButton>("RoundDown")->click();
+    computeBoth(f, c.rows, c.changes);
+    QCOMPARE(f.beeps, 0);
+    const Schedule expected = *libraryPlan(c, roundDown ? Rounding::Down : Rounding::HalfUp);
+    const Schedule& shown = f.window.schedule();
+    QCOMPARE(shown.rows.size(), expected.rows.size());
+    QCOMPARE(shown.totalPaid, expected.totalPaid);
+    QCOMPARE(shown.totalInterest, expected.totalInterest);
+    QCOMPARE(shown.prepayments.size(), expected.prepayments.size());
+    QCOMPARE(f.window.model()->rowCount(), int(expected.rows.size()));
+    QCOMPARE(f.cell(int(expected.rows.size()) - 1, nomorika::ui::ScheduleTableModel::Balance), "0");
+  }
+
+  // The summary names each prepayment made and what it paid, the interest
+  // saved, the new end against the plan without prepayments, the last new
+  // payment and the totals against the fixed rate without prepayments.
+  void theSummarySaysWhatThePlanDid_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("comparedWith");
+    QTest::newRow("prepayments alone") << 0 << "繰上返済なし";
+    QTest::newRow("with rate changes") << 2 << "固定金利・繰上返済なし";
+    QTest::newRow("a pay-off") << 3 << "繰上返済なし";
+  }
+
+  void theSummarySaysWhatThePlanDid() {
+    QFETCH(int, index);
+    QFETCH(QString, comparedWith);
+    const PlanCase& c = plans[index];
+    ScheduleFixture f{c.loan};
+    const Schedule fixed = f.window.schedule();
+    computeBoth(f, c.rows, c.changes);
+    const Schedule& s = f.window.schedule();
+    const QString summary = f.find<QLabel>("ScheduleSummary")->text();
+    auto yen = [](std::int64_t amount) { return nomorika::ui::groupedYen(amount) + " 円"; };
+    std::int64_t paid = 0;
+    for (const auto& made : s.prepayments) paid += made.paid;
+    QStringList said{
+        QStringLiteral("繰上返済 %1回 計 %2：").arg(s.prepayments.size()).arg(yen(paid)),
+        QStringLiteral("%1回目の返済後 %2")
+            .arg(s.prepayments.front().afterPayment)
+            .arg(yen(s.prepayments.front().paid)),
+        QStringLiteral("軽減利息 %1").arg(yen(s.interestSaved)),
+        QStringLiteral("最終回 %1回目").arg(s.rows.back().number),
+        QStringLiteral("（%1 %2、うち利息 %3）").arg(comparedWith, yen(fixed.totalPaid), yen(fixed.totalInterest))};
+    std::int64_t less = fixed.totalPaid - s.totalPaid;
+    said << (less > 0 ? QStringLiteral("%1より %2 少なく返済します。").arg(comparedWith, yen(less))
+                      : QStringLiteral("%1より %2 多く返済します。").arg(comparedWith, yen(-less)));
+    if (s.newPayment > 0) said << QStringLiteral("新しい毎月返済額 %1").arg(yen(s.newPayment));
+    for (const QString& text : said) QVERIFY2(summary.contains(text), qPrintable(summary + "\n… lacks " + text));
+    QCOMPARE(summary.contains("新しい毎月返済額"), s.newPayment > 0);
+    QVERIFY2(summary.contains("短縮"), qPrintable(summary));  // every case here ends earlier
+    QCOMPARE(summary.contains("ほか"), s.prepayments.size() > 4);
+  }
+
+  void eachRefusedPlanSaysWhichRowAndWhy_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QList<int>>("counts");  // 0: once; else yearly this many times
+    QTest::addColumn<QString>("reason");
+    const int installment = int(Method::EqualInstallment), principal = int(Method::EqualPrincipal);
+    QTest::newRow("an amount missing") << installment << "30,000,000"
+                                       << "30"
+                                       << "3" << QList<int>{12, 24} << QStringList{"1000000", ""} << QList<int>{0, 0}
+                                       << "2行目の金額を入力して下さい。";
+    QTest::newRow("a yearly row meeting another")
+        << installment << "30,000,000"
+        << "30"
+        << "3" << QList<int>{36, 60} << QStringList{"1000000", "1000000"} << QList<int>{3, 0}
+        << "1行目と2行目は、どちらも60回目の返済後の繰上返済です。";
+    QTest::newRow("a yearly row past the end")
+        << installment << "30,000,000"
+        << "30"
+        << "3" << QList<int>{300} << QStringList{"1000000"} << QList<int>{10}
+        << "1行目の毎年の繰上返済は348回目の返済後までです（回数を減らして下さい）。";
+    QTest::newRow("a later row below its next principal")
+        << installment << "30,000,000"
+        << "30"
+        << "3" << QList<int>{48, 36} << QStringList{"50000", "1000000"} << QList<int>{0, 0}
+        << "1行目：期間短縮型では、次の49回目の元金 60,552 円 以上の金額が必要です。";
+    QTest::newRow("the earlier payment of two after nothing is owed")
+        << principal << "1"
+        << "99"
+        << "1" << QList<int>{700, 600} << QStringList{"1", "1"} << QList<int>{0, 0}
+        << "2行目：600回目の返済で残高がなくなるため、繰上返済はできません。";
+  }
+
+  void eachRefusedPlanSaysWhichRowAndWhy() {
+    QFETCH(int, method);
+    QFETCH(QString, amount);
+    QFETCH(QString, term);
+    QFETCH(QString, rate);
+    QFETCH(QList<int>, after);
+    QFETCH(QStringList, amounts);
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, reason);
+    ScheduleFixture f{LoanSnapshot{Method(method), amount.toStdString(), "", term.toStdString(), rate.toStdString()}};
+    if (method == int(Method::EqualInstallment)) computeBoth(f, {once(24, "1000000", reduce)}, {});
+    const qlonglong total = f.window.schedule().totalPaid;
+    const QString result = f.find<QLabel>("PrepaymentResult")->text();
+    std::vector<Row> rows;
+    for (int i = 0; i < after.size(); ++i)
+      rows.push_back({after[i], amounts[i], shorten, counts[i] > 0, std::max(1, counts[i])});
+    f.window.prepaymentPanel()->setRows(rows);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>("PrepaymentRefusal")->text(), reason);
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);  // the plan before stays
+    QCOMPARE(f.find<QLabel>("PrepaymentResult")->text(), result);
+  }
+
+  // A rise of the rate that leaves a prepayment computed before with nothing
+  // to shorten is refused in the rate panel, naming the prepayment.
+  void aRateChangeThatVoidsAPrepaymentIsRefused() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "64,800,000", "", "25", "2"}};
+    computeBoth(f, {once(114, "9780676", shorten)}, {});
+    QCOMPARE(f.beeps, 0);
+    const qlonglong total = f.window.schedule().totalPaid;
+    f.window.rateChangePanel()->setRows({{13, "70.64"}}, true);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>("RateChangeRefusal")->text(),
+             "繰上返済の1行目：次の115回目の返済には元金の部分がないため、期間短縮型では返済期間が短くなりません。");
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
+  }
+
+  // Taking the rate changes back can leave a prepayment with no payment to
+  // remove: it goes too, and its panel says why.
+  void cancellingTheRatesDropsAPrepaymentTheyCarried() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "100,000", "", "1", "1.5"}};
+    // The third payment's principal is about 8,200 yen at 3 %, 8,300 at 1.5 %.
+    computeBoth(f, {once(2, "8250", shorten)}, {{2, "3"}});
+    QCOMPARE(f.beeps, 0);
+    QVERIFY(f.window.schedule().rows[2].prepayment);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCancel"), Qt::LeftButton);
+    QCOMPARE(f.window.schedule().totalPaid,
+             LoanSnapshot({Method::EqualInstallment, "100,000", "", "1", "1.5"}).schedule(Rounding::HalfUp)->totalPaid);
+    QCOMPARE(f.find<QLabel>("PrepaymentRefusal")->text(),
+             "金利の変化を取り消したため、この繰上返済は計算できなくなりました。");
+  }
+
+  // The CSV and the PDF hold the plan's rows; the PDF's first page its summary too.
+  void theFilesShowThePlan() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    computeBoth(f, plans[2].rows, plans[2].changes);
+    f.savePath = dir.filePath("plan.csv");
+    QVERIFY(f.window.saveCsv());
+    const QString csv = QString::fromUtf8(readAll(f.savePath));
+    QCOMPARE(csv.count("繰上返済"), qsizetype(f.window.schedule().prepayments.size()));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    f.savePath = dir.filePath("plan.pdf");
+    QVERIFY(f.window.savePdf());
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", f.savePath, "-"});
+    text.waitForFinished();
+    const QString first = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression{"\\s"});
+    for (const char* said : {"金利の変化：61回目から4％", "繰上返済6回計", "12回目の返済後300,000円", "軽減利息"}) {
+      QVERIFY2(first.contains(QString::fromUtf8(said)), qPrintable(first));
+    }
+  }
+
+  // Saved and opened again, the window is as it was: the loan, the rounding,
+  // the view and both panels, computed or only typed.
+  void aPlanFileOpensAsItWasSaved_data() {
+    QTest::addColumn<bool>("ratesComputed");
+    QTest::addColumn<bool>("prepaymentsComputed");
+    QTest::newRow("both computed") << true << true;
+    QTest::newRow("prepayments only typed") << true << false;
+    QTest::newRow("rates only typed") << false << true;
+  }
+
+  void aPlanFileOpensAsItWasSaved() {
+    QFETCH(bool, ratesComputed);
+    QFETCH(bool, prepaymentsComputed);
+    QTemporaryDir dir;
+    const LoanSnapshot loan{Method::EqualInstallment, "30,000,000", "", "30", "3"};
+    ScheduleFixture f{loan};
+    f.find<QRadioButton>("RoundDown")->click();
+    f.find<QRadioButton>("ViewYearly")->click();
+    f.find<QCheckBox>("FiveYearRule")->setChecked(false);
+    const std::vector<Row> rows{yearly(12, "300000", reduce, 5), once(120, "5000000", shorten)};
+    f.window.rateChangePanel()->setRows({{61, "4"}, {121, ""}}, false);
+    if (ratesComputed) f.window.rateChangePanel()->setRows({{61, "4"}, {121, "5.5"}}, false);
+    if (ratesComputed) QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    f.window.prepaymentPanel()->setRows(rows);
+    if (prepaymentsComputed) QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    f.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    QVERIFY(f.warnings.isEmpty());
+
+    f.openPath = f.savePath;
+    ScheduleWindow* opened = openedFrom(f);
+    QVERIFY(opened);
+    QVERIFY(opened != &f.window);
+    QCOMPARE(f.beeps, 0);
+    QCOMPARE(opened->schedule().totalPaid, f.window.schedule().totalPaid);
+    QCOMPARE(opened->schedule().rows.size(), f.window.schedule().rows.size());
+    QCOMPARE(opened->model()->rowCount(), f.window.model()->rowCount());  // yearly
+    QVERIFY(opened->findChild<QRadioButton*>("RoundDown")->isChecked());
+    QVERIFY(!opened->findChild<QCheckBox*>("FiveYearRule")->isChecked());
+    const std::vector<Row> reopened = opened->prepaymentPanel()->rows();
+    QCOMPARE(reopened.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      QCOMPARE(reopened[i].afterPayment, rows[i].afterPayment);
+      QCOMPARE(reopened[i].amount, rows[i].amount);
+      QCOMPARE(reopened[i].type, rows[i].type);
+      QCOMPARE(reopened[i].yearly, rows[i].yearly);
+      QCOMPARE(reopened[i].count, rows[i].count);
+    }
+    const auto changes = opened->rateChangePanel()->rows();
+    QCOMPARE(changes.size(), std::size_t{2});
+    QCOMPARE(changes[1].rate, ratesComputed ? "5.5" : "");
+    QCOMPARE(opened->findChild<QLabel*>("ScheduleSummary")->text(),
+             f.window.findChild<QLabel*>("ScheduleSummary")->text());
+    QCOMPARE(opened->windowTitle(), f.window.windowTitle());
+  }
+
+  // A file that is not a plan, or one of a later version, or one that cannot
+  // be read, says so and opens nothing.
+  void aFileThatIsNotAPlanOpensNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    const QString notOne = "このファイルは nomorika-loan の計画ファイルではありません。";
+    QTest::newRow("not JSON") << QByteArray{"%PDF-1.4"} << notOne;
+    QTest::newRow("JSON of something else") << QByteArray{R"({"name": "x", "version": 1})"} << notOne;
+    QTest::newRow("no schedule part") << QByteArray{R"({"format": "nomorika-loan", "version": 1})"} << notOne;
+    QTest::newRow("a loan its method refuses")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalInstallment",
+           "amount": "0", "bonusShare": "", "term": "30", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+           "prepayments": {"applied": false, "rows": []},
+           "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
+        << notOne;
+    QTest::newRow("a prepayment past the loan's end")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalPrincipal",
+           "amount": "1,000,000", "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+           "prepayments": {"applied": true, "rows": [{"afterPayment": 12, "amount": "1000", "type": "shortenTerm",
+           "yearly": false, "count": 1}]},
+           "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
+        << notOne;
+    QTest::newRow("a later version")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 2, "schedule": {}})"}
+        << "このファイルは新しい版の nomorika-loan で保存されたため（形式 2）、開けません。";
+    QTest::newRow("no file there") << QByteArray{} << "開けませんでした。";
+  }
+
+  void aFileThatIsNotAPlanOpensNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.openPath = dir.filePath("plan.nomorika.json");
+    if (!bytes.isEmpty()) QVERIFY(writeAll(f.openPath, bytes));
+    QVERIFY(!openedFrom(f));
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(f.warnings[0].contains(said), qPrintable(f.warnings[0]));
+    QVERIFY2(f.warnings[0].contains("plan.nomorika.json"), qPrintable(f.warnings[0]));
+    f.openPath.clear();  // cancelled
+    QVERIFY(!openedFrom(f));
+    QCOMPARE(f.warnings.size(), 1);
+  }
+
+  // A file whose plan the program refuses (written by hand, say) opens with
+  // its rows and the reason, as if 計算 had been pressed, and the plain schedule.
+  void aSavedPlanThatCannotBeComputedOpensWithTheReason() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.openPath = dir.filePath("plan.nomorika.json");
+    QVERIFY(writeAll(f.openPath, R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {
+        "method": "equalInstallment", "amount": "30,000,000", "bonusShare": "", "term": "30", "rate": "3"},
+        "rounding": "halfUp", "view": "monthly", "prepayments": {"applied": true, "rows": [{"afterPayment": 36,
+        "amount": "50000", "type": "shortenTerm", "yearly": false, "count": 1}]},
+        "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"));
+    ScheduleWindow* opened = openedFrom(f);
+    QVERIFY(opened);
+    QCOMPARE(f.beeps, 1);
+    QVERIFY(f.warnings.isEmpty());
+    QVERIFY(opened->findChild<QLabel*>("PrepaymentRefusal")->text().startsWith("期間短縮型では、次の37回目の元金"));
+    QCOMPARE(opened->prepaymentPanel()->rows().front().amount, "50000");
+    QCOMPARE(opened->schedule().totalPaid, f.window.schedule().totalPaid);
+  }
+
+  // The file names its format and version; the schedule's part leaves room for others.
+  void thePlanFileIsSmallReadableJson() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    computeBoth(f, plans[2].rows, plans[2].changes);
+    f.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    QJsonObject file = QJsonDocument::fromJson(readAll(f.savePath)).object();
+    QCOMPARE(file["format"].toString(), "nomorika-loan");
+    QCOMPARE(file["version"].toInt(), nomorika::ui::planFileVersion);
+    QJsonObject schedule = file["schedule"].toObject();
+    QCOMPARE(schedule["loan"].toObject()["amount"].toString(), "30,000,000");
+    QCOMPARE(schedule["prepayments"].toObject()["rows"].toArray().size(), 2);
+    QCOMPARE(schedule["rateChanges"].toObject()["rows"].toArray()[1].toObject()["rate"].toString(), "5.5");
+    // Parts the program does not know are left alone.
+    file["comparison"] = QJsonObject{{"offers", 2}};
+    auto read = nomorika::ui::readSavedSchedule(QJsonDocument{file}.toJson());
+    QVERIFY(std::holds_alternative<nomorika::ui::SavedSchedule>(read));
+  }
+
+  void aPlanFileThatCannotBeWrittenSaysWhy() {
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.savePath = dir.filePath("no such folder/plan.nomorika.json");
+    QVERIFY(!f.window.savePlan());
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(f.warnings[0].contains("保存できませんでした"), qPrintable(f.warnings[0]));
+    f.savePath = dir.filePath("kept.nomorika.json");
+    QVERIFY(writeAll(f.savePath, "old"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    bool refused = !f.window.savePlan();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (refused) QCOMPARE(readAll(f.savePath), QByteArray{"old"});  // root writes anywhere
+  }
+
+  // 開く… in the main window's menu bar, Ctrl+O, opens a new schedule window.
+  void theMainWindowOpensAPlanFile() {
+    QTemporaryDir dir;
+    ScheduleFixture saved{mortgage};
+    computeBoth(saved, plans[0].rows, {});
+    saved.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(saved.window.savePlan());
+
+    nomorika::test::Fixture f;
+    QString path;
+    QStringList warnings;
+    auto effects = f.effects();
+    effects.chooseOpenPath = [&](QWidget*, const QString&, const QString&, const QString&) { return path; };
+    effects.warn = [&](QWidget*, const QString& message) { warnings << message; };
+    nomorika::ui::MainWindow window{effects};
+    auto* open = window.findChild<QAction*>("Open");
+    QVERIFY(open);
+    QCOMPARE(open->text(), "開く…");
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    open->trigger();  // cancelled
+    QVERIFY(window.findChildren<ScheduleWindow*>().isEmpty());
+    path = saved.savePath;
+    open->trigger();
+    auto windows = window.findChildren<ScheduleWindow*>();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows[0]->schedule().totalPaid, saved.window.schedule().totalPaid);
+    QVERIFY(windows[0]->isWindow());
+    QVERIFY(warnings.isEmpty());
+  }
+};
+
+NOMORIKA_OFFSCREEN_TEST_MAIN(PlanWindowTest)
+#include "plan_window_test.moc"
