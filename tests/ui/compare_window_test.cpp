@@ -124,6 +124,10 @@ class CompareWindowTest : public QObject {
       QCOMPARE(f.refusal(offer), "借入額を入力して下さい。");
     }
     QVERIFY(!f.has("AmountC"));
+    // Spoken with their column, so that a screen reader tells the offers apart.
+    QCOMPARE(f.field("AmountB")->accessibleName(), "借入額（案B）");
+    QCOMPARE(f.field("StampDutyB")->accessibleName(), "印紙税（案B）");
+    QCOMPARE(f.field("NewRate")->accessibleName(), "借り換え後の金利");
 
     for (const char* name : {"CurrentAmount", "CurrentTerm", "CurrentRate", "PaymentsMade", "NewTerm", "NewRate",
                              "FeePercentNew", "FeeYenNew", "GuaranteeNew", "StampDutyNew", "RegistrationTaxNew",
@@ -336,7 +340,7 @@ class CompareWindowTest : public QObject {
     std::int64_t difference = f.yen("Result4B") - f.yen("Result4A");
     QVERIFY(difference > 0);
     QCOMPARE(f.figure("Result5B"), "+" + nomorika::ui::groupedYen(difference));
-    QCOMPARE(f.find<ResultFigure>("Result5A")->accessibleName(), "差額 最安");
+    QCOMPARE(f.find<ResultFigure>("Result5A")->accessibleName(), "差額（案A） 最安");
     // The other way round when the fixed rate is the cheaper.
     f.type({"RateA=1.9"});
     QCOMPARE(f.figure("Result5B"), "最安");

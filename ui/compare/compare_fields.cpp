@@ -81,17 +81,18 @@ QComboBox* methodChoice(const QString& name, const std::function<void()>& change
   return choice;
 }
 
-CostFields::CostFields(const QString& suffix, const PlatformEffects& effects, std::function<void()> changed)
+CostFields::CostFields(const QString& suffix, const QString& spoken, const PlatformEffects& effects,
+                       std::function<void()> changed)
     : changed_{std::move(changed)} {
   auto field = [&](Kind kind, const char* name, const char* caption, const char* tooltip) {
-    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption), QString::fromUtf8(tooltip),
-                      effects, [this] { changed_(); });
+    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
+                      QString::fromUtf8(tooltip), effects, [this] { changed_(); });
   };
   feePercent_ = field(Kind::Rate, "FeePercent", "事務手数料", "借入額に対する事務手数料の割合を入力して下さい。");
   feeYen_ = field(Kind::Amount, "FeeYen", "事務手数料", "事務手数料の額を入力して下さい。");
   feeUnit_ = new QComboBox;
   feeUnit_->setObjectName(QStringLiteral("FeeUnit") + suffix);
-  feeUnit_->setAccessibleName(QStringLiteral("事務手数料の単位"));
+  feeUnit_->setAccessibleName(QStringLiteral("事務手数料の単位") + spoken);
   feeUnit_->addItems({QStringLiteral("％"), QStringLiteral("円")});
   QObject::connect(feeUnit_, &QComboBox::currentIndexChanged, feeUnit_, [this] {
     showFeeUnit();
@@ -101,7 +102,7 @@ CostFields::CostFields(const QString& suffix, const PlatformEffects& effects, st
   // A tax the user has edited is the user's from then on: an emptied one is none (an electronic contract
   // bears no stamp duty), and neither follows the amount any more.
   auto tax = [&](const char* name, const char* caption, const char* tooltip, bool* typed) {
-    return namedField(Kind::Amount, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption),
+    return namedField(Kind::Amount, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
                       QString::fromUtf8(tooltip), effects, [this, typed] {
                         if (!filling_) *typed = true;
                         changed_();
@@ -113,6 +114,7 @@ CostFields::CostFields(const QString& suffix, const PlatformEffects& effects, st
                          &registrationTaxTyped_);
   relief_ = new QCheckBox{QStringLiteral("軽減 0.1％")};
   relief_->setObjectName(QStringLiteral("Relief") + suffix);
+  relief_->setAccessibleName(relief_->text() + spoken);
   relief_->setToolTip(QStringLiteral("住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。"));
   relief_->setChecked(true);
   QObject::connect(relief_, &QCheckBox::toggled, relief_, [this] {

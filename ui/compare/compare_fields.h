@@ -39,7 +39,8 @@ QLabel* reasonLine(const QString& name);
 QComboBox* methodChoice(const QString& name, const std::function<void()>& changed);
 
 // 事務手数料 (％ or 円), 保証料, 印紙税 and 登録免許税 (filled for the amount borrowed until the user edits them),
-// 司法書士報酬 and その他: the costs of taking out a loan, its controls' names ending in `suffix`.
+// 司法書士報酬 and その他: the costs of taking out a loan, its controls' names ending in `suffix` and their
+// spoken names in `spoken` (（案A）), so that a screen reader tells the columns apart.
 class CostFields {
  public:
   struct Row {
@@ -47,7 +48,8 @@ class CostFields {
     QWidget* cell;
   };
 
-  CostFields(const QString& suffix, const PlatformEffects& effects, std::function<void()> changed);
+  CostFields(const QString& suffix, const QString& spoken, const PlatformEffects& effects,
+             std::function<void()> changed);
 
   const std::vector<Row>& rows() const { return rows_; }
   // 印紙税 and 登録免許税 for the amount borrowed, each unless the user has typed one of their own.

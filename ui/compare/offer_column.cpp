@@ -36,10 +36,10 @@ std::vector<std::int64_t> paidByYear(const Schedule& schedule, std::int64_t cost
 OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::function<void()> changed,
                          const std::function<void()>& remove)
     : letter_{letter}, changed_{std::move(changed)} {
-  const QString suffix{letter};
+  const QString suffix{letter}, spoken = QStringLiteral("（%1）").arg(name());
   auto field = [&](Kind kind, const char* name, const char* caption, const char* tooltip) {
-    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption), QString::fromUtf8(tooltip),
-                      effects, [this] { changed_(); });
+    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
+                      QString::fromUtf8(tooltip), effects, [this] { changed_(); });
   };
   title_ = new QLabel{name()};
   title_->setObjectName(QStringLiteral("Title") + suffix);
@@ -52,6 +52,7 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
   remove_->setAutoDefault(false);
   QObject::connect(remove_, &QPushButton::clicked, remove_, [remove] { remove(); });
   method_ = methodChoice(QStringLiteral("Method") + suffix, [this] { methodChanged(); });
+  method_->setAccessibleName(method_->accessibleName() + spoken);
   amount_ = field(Kind::Amount, "Amount", "借入額", "借入額を入力して下さい。");
   QObject::connect(amount_, &QLineEdit::textChanged, amount_, [this] { amountChanged(); });
   term_ = field(Kind::Term, "Term", "期間", "返済期間を年で入力して下さい。");
@@ -60,10 +61,11 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
   changeRate_ = field(Kind::Rate, "ChangeRate", "年利", "変更後の金利（年利）を入力して下さい（任意）。");
   fiveYearRule_ = new QCheckBox{QStringLiteral("5年ルール・125％ルール")};
   fiveYearRule_->setObjectName(QStringLiteral("FiveYearRule") + suffix);
+  fiveYearRule_->setAccessibleName(fiveYearRule_->text() + spoken);
   fiveYearRule_->setToolTip(QStringLiteral(
       "変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。"));
   QObject::connect(fiveYearRule_, &QCheckBox::toggled, fiveYearRule_, [this] { changed_(); });
-  costs_.emplace(suffix, effects, [this] { changed_(); });
+  costs_.emplace(suffix, spoken, effects, [this] { changed_(); });
 
   cells_ = {cellOf({title_, remove_}), cellOf({method_}),
             cellOf({amount_}, "円"),   cellOf({term_}, "年"),
@@ -72,7 +74,7 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
   for (const CostFields::Row& row : costs_->rows()) cells_.push_back(row.cell);
   for (const char* caption : resultCaptions) {
     results_.push_back(
-        namedFigure(QStringLiteral("Result%1").arg(results_.size()) + suffix, QString::fromUtf8(caption)));
+        namedFigure(QStringLiteral("Result%1").arg(results_.size()) + suffix, QString::fromUtf8(caption) + spoken));
     cells_.push_back(cellOf({results_.back()}));
   }
   refusal_ = reasonLine(QStringLiteral("Refusal") + suffix);

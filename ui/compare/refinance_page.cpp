@@ -33,10 +33,24 @@ ResultFigure* addFigure(QFormLayout* form, const char* name, const char* caption
 RefinancePage::RefinancePage(const PlatformEffects& effects, std::function<Rounding()> rounding, QWidget* parent)
     : QWidget{parent}, effects_{effects}, rounding_{std::move(rounding)} {
   setObjectName(QStringLiteral("RefinancePage"));
-  auto* root = new QHBoxLayout{this};
-  root->addWidget(buildCurrentLoan(), 0, Qt::AlignTop);
-  root->addWidget(buildNewLoan(), 0, Qt::AlignTop);
-  root->addWidget(buildResults(), 0, Qt::AlignTop);
+  auto* boxes = new QHBoxLayout;
+  boxes->addWidget(buildCurrentLoan(), 0, Qt::AlignTop);
+  boxes->addWidget(buildNewLoan(), 0, Qt::AlignTop);
+  boxes->addWidget(buildResults(), 0, Qt::AlignTop);
+  boxes->addStretch();
+  // The verdict and a refusal under all three boxes: a long line widens no box.
+  verdict_ = new QLabel;
+  verdict_->setObjectName(QStringLiteral("Verdict"));
+  verdict_->setMinimumHeight(verdict_->fontMetrics().height());
+  QFont bold = verdict_->font();
+  bold.setBold(true);
+  verdict_->setFont(bold);
+  refusal_ = reasonLine(QStringLiteral("RefinanceRefusal"));
+  auto* root = new QVBoxLayout{this};
+  root->addLayout(boxes);
+  root->addWidget(verdict_);
+  root->addWidget(refusal_);
+  root->addStretch();
   recomputing_ = false;
   recompute();
 }
@@ -54,12 +68,15 @@ EntryField* RefinancePage::addField(QFormLayout* form, Kind kind, const char* na
 QWidget* RefinancePage::buildCurrentLoan() {
   auto* box = new QGroupBox{QStringLiteral("現在のローン")};
   auto* form = new QFormLayout{box};
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   currentMethod_ = methodChoice(QStringLiteral("CurrentMethod"), [this] { recompute(); });
+  currentMethod_->setAccessibleName(QStringLiteral("今の方式"));
   form->addRow(QStringLiteral("方式"), currentMethod_);
   currentAmount_ =
       addField(form, Kind::Amount, "CurrentAmount", "当初借入額", "円", "借りたときの額を入力して下さい。");
   currentTerm_ = addField(form, Kind::Term, "CurrentTerm", "当初期間", "年", "借りたときの返済期間を入力して下さい。");
   currentRate_ = addField(form, Kind::Rate, "CurrentRate", "金利", "％", "今の金利（固定）を入力して下さい。");
+  currentRate_->setAccessibleName(QStringLiteral("今の金利"));
   paymentsMade_ = addField(form, Kind::Amount, "PaymentsMade", "返済済み回数", "回",
                            "これまでに返済した回数（月数）を入力して下さい。");
   return box;
@@ -68,11 +85,16 @@ QWidget* RefinancePage::buildCurrentLoan() {
 QWidget* RefinancePage::buildNewLoan() {
   auto* box = new QGroupBox{QStringLiteral("借り換え後")};
   auto* form = new QFormLayout{box};
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   newMethod_ = methodChoice(QStringLiteral("NewMethod"), [this] { recompute(); });
+  newMethod_->setAccessibleName(QStringLiteral("借り換え後の方式"));
   form->addRow(QStringLiteral("方式"), newMethod_);
   newTerm_ = addField(form, Kind::Term, "NewTerm", "期間", "年", "空のままなら、今のローンの残りの期間です。");
   newRate_ = addField(form, Kind::Rate, "NewRate", "金利", "％", "借り換え後の金利を入力して下さい。");
-  costs_.emplace(QStringLiteral("New"), effects_, [this] { recompute(); });
+  // Spoken apart from the current loan's, whose captions are the same.
+  newTerm_->setAccessibleName(QStringLiteral("借り換え後の期間"));
+  newRate_->setAccessibleName(QStringLiteral("借り換え後の金利"));
+  costs_.emplace(QStringLiteral("New"), QString{}, effects_, [this] { recompute(); });
   for (const CostFields::Row& row : costs_->rows()) form->addRow(row.caption, row.cell);
   properties_ = namedField(
       Kind::Term, QStringLiteral("Properties"), QStringLiteral("不動産の数"),
@@ -110,15 +132,6 @@ QWidget* RefinancePage::buildResults() {
   saving_ = addFigure(form, "Saving", "諸費用を引いた効果");
   breakEven_ = addFigure(form, "BreakEven", "損益分岐", "回目");
   column->addLayout(form);
-  verdict_ = new QLabel;
-  verdict_->setObjectName(QStringLiteral("Verdict"));
-  verdict_->setMinimumHeight(verdict_->fontMetrics().height());
-  QFont bold = verdict_->font();
-  bold.setBold(true);
-  verdict_->setFont(bold);
-  refusal_ = reasonLine(QStringLiteral("RefinanceRefusal"));
-  column->addWidget(verdict_);
-  column->addWidget(refusal_);
   return box;
 }
 
