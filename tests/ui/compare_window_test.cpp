@@ -37,14 +37,17 @@ enum { Monthly, Total, Interest, Costs, GrandTotal, Difference };
 // A 比較・借り換え window on its own, whose beeps, save paths and warnings are the test's.
 struct CompareFixture {
   int beeps = 0;
-  QString savePath;
+  QString savePath, suggestedPath;
   QStringList warnings;
   CompareWindow window{effects(), LoanSnapshot{Method::EqualInstallment, "", "", "", ""}};
 
   nomorika::ui::PlatformEffects effects() {
     nomorika::ui::PlatformEffects effects;
     effects.beep = [this] { ++beeps; };
-    effects.chooseSavePath = [this](QWidget*, const QString&, const QString&, const QString&) { return savePath; };
+    effects.chooseSavePath = [this](QWidget*, const QString&, const QString& suggested, const QString&) {
+      suggestedPath = suggested;
+      return savePath;
+    };
     effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
     return effects;
   }
@@ -118,7 +121,7 @@ class CompareWindowTest : public QObject {
       QVERIFY(!f.find<QPushButton>(QStringLiteral("Remove") + offer)->isEnabled());
       QCOMPARE(f.find<QComboBox>(QStringLiteral("Method") + offer)->currentText(), "元利均等");
       QCOMPARE(f.find<QComboBox>(QStringLiteral("FeeUnit") + offer)->currentText(), "％");
-      QVERIFY(!f.find<QCheckBox>(QStringLiteral("FiveYearRule") + offer)->isChecked());
+      QVERIFY(f.find<QCheckBox>(QStringLiteral("FiveYearRule") + offer)->isChecked());
       QVERIFY(f.find<QCheckBox>(QStringLiteral("Relief") + offer)->isChecked());
       QCOMPARE(f.results(offer), QStringList(6));
       QCOMPARE(f.refusal(offer), "借入額を入力して下さい。");
@@ -145,6 +148,17 @@ class CompareWindowTest : public QObject {
     QCOMPARE(f.find<QLabel>("Verdict")->text(), "");
     QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), "当初借入額を入力して下さい。");
     QCOMPARE(f.beeps, 0);
+  }
+
+  void eachTabStartsAtItsFirstField() {
+    CompareFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), f.field("AmountA"));
+    f.find<QTabWidget>("CompareTabs")->setCurrentIndex(CompareWindow::Refinancing);
+    QCOMPARE(QApplication::focusWidget(), f.field("CurrentAmount"));
+    f.find<QTabWidget>("CompareTabs")->setCurrentIndex(CompareWindow::Comparison);
+    QCOMPARE(QApplication::focusWidget(), f.field("AmountA"));
   }
 
   void firstOfferStartsFromThePageShown_data() {
@@ -414,6 +428,7 @@ class CompareWindowTest : public QObject {
     f.type(offerA + QStringList{"FeePercentA=2.2", "AmountB=30000000", "TermB=35", "RateB=1.5", "ChangeYearB=11",
                                 "ChangeRateB=2.5"});
     f.find<QPushButton>("SaveCsv")->click();
+    QCOMPARE(QFileInfo{f.suggestedPath}.fileName(), "ローン比較.csv");
     QFile file{f.savePath};
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();

@@ -124,12 +124,19 @@ CostFields::CostFields(const QString& suffix, const QString& spoken, const Platf
   scrivener_ = field(Kind::Amount, "Scrivener", "司法書士報酬", "登記を頼む司法書士への報酬を入力して下さい。");
   other_ = field(Kind::Amount, "OtherCosts", "その他", "火災保険料など、その他の諸費用を入力して下さい。");
   showFeeUnit();
-  rows_ = {{QStringLiteral("事務手数料"), cellOf({feePercent_, feeYen_, feeUnit_})},
-           {QStringLiteral("保証料"), cellOf({guarantee_}, "円")},
-           {QStringLiteral("印紙税"), cellOf({stampDuty_}, "円")},
-           {QStringLiteral("登録免許税"), cellOf({registrationTax_, new QLabel{QStringLiteral("円")}, relief_})},
-           {QStringLiteral("司法書士報酬"), cellOf({scrivener_}, "円")},
-           {QStringLiteral("その他"), cellOf({other_}, "円")}};
+  const QStringList captions = CostFields::captions();
+  QWidget* cells[] = {cellOf({feePercent_, feeYen_, feeUnit_}),
+                      cellOf({guarantee_}, "円"),
+                      cellOf({stampDuty_}, "円"),
+                      cellOf({registrationTax_, new QLabel{QStringLiteral("円")}, relief_}),
+                      cellOf({scrivener_}, "円"),
+                      cellOf({other_}, "円")};
+  for (qsizetype i = 0; i < captions.size(); ++i) rows_.push_back({captions[i], cells[i]});
+}
+
+QStringList CostFields::captions() {
+  return {QStringLiteral("事務手数料"), QStringLiteral("保証料"),       QStringLiteral("印紙税"),
+          QStringLiteral("登録免許税"), QStringLiteral("司法書士報酬"), QStringLiteral("その他")};
 }
 
 void CostFields::fillFor(std::int64_t amount) {

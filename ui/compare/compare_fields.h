@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,8 @@ class CostFields {
   CostFields(const QString& suffix, const QString& spoken, const PlatformEffects& effects,
              std::function<void()> changed);
 
+  // The rows' captions, top to bottom.
+  static QStringList captions();
   const std::vector<Row>& rows() const { return rows_; }
   // 印紙税 and 登録免許税 for the amount borrowed, each unless the user has typed one of their own.
   void fillFor(std::int64_t amount);

@@ -1,11 +1,13 @@
 #include "ui/compare/compare_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,6 +50,10 @@ CompareWindow::CompareWindow(PlatformEffects effects, const LoanSnapshot& start,
   tabs_->addTab(buildComparison(), QStringLiteral("比較"));
   refinance_ = new RefinancePage{effects_, [this] { return rounding(); }};
   tabs_->addTab(refinance_, QStringLiteral("借り換え"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    // Ready to type: the first field of the tab shown.
+    findChild<EntryField*>(tab == Comparison ? QStringLiteral("AmountA") : QStringLiteral("CurrentAmount"))->setFocus();
+  });
   connect(rounding_, &QComboBox::currentIndexChanged, this, [this] {
     recompute();
     refinance_->recompute();
@@ -202,8 +208,10 @@ QByteArray CompareWindow::csvBytes() const {
 }
 
 void CompareWindow::saveCsv() {
-  QString path = effects_.chooseSavePath(this, QStringLiteral("比較表を保存"), QStringLiteral("ローン比較.csv"),
-                                         QStringLiteral("CSV ファイル (*.csv)"));
+  QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
+      QStringLiteral("ローン比較.csv"));
+  QString path =
+      effects_.chooseSavePath(this, QStringLiteral("比較表を保存"), suggested, QStringLiteral("CSV ファイル (*.csv)"));
   if (path.isEmpty()) return;
   QByteArray bytes = csvBytes();
   QString failure = writeWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });

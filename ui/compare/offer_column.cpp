@@ -64,6 +64,7 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
   fiveYearRule_->setAccessibleName(fiveYearRule_->text() + spoken);
   fiveYearRule_->setToolTip(QStringLiteral(
       "変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。"));
+  fiveYearRule_->setChecked(true);  // as the schedule's rate changes start
   QObject::connect(fiveYearRule_, &QCheckBox::toggled, fiveYearRule_, [this] { changed_(); });
   costs_.emplace(suffix, spoken, effects, [this] { changed_(); });
 
@@ -91,9 +92,7 @@ QStringList OfferColumn::captions() {
                        QStringLiteral("金利"),
                        QStringLiteral("金利の変更"),
                        {}};
-  for (const char* caption : {"事務手数料", "保証料", "印紙税", "登録免許税", "司法書士報酬", "その他"}) {
-    captions << QString::fromUtf8(caption);
-  }
+  captions << CostFields::captions();
   for (const char* caption : resultCaptions) captions << QString::fromUtf8(caption);
   captions << QString{};
   return captions;
