@@ -296,19 +296,19 @@ class CompareWindowTest : public QObject {
     QTest::newRow("no term") << QStringList{"AmountA=1000000", "RateA=1"} << "期間を入力して下さい。";
     QTest::newRow("no rate") << QStringList{"AmountA=1000000", "TermA=35"} << "金利を入力して下さい。";
     QTest::newRow("a rate above 100 ％") << QStringList{"AmountA=1000000", "TermA=35", "RateA=100.5"}
-                                         << "金利は 100 ％ 以下の数で入力して下さい。";
+                                         << "金利は 100 ％ 以下で入力して下さい。";
     QTest::newRow("a change without its rate")
-        << (offerA + QStringList{"ChangeYearA=6"}) << "金利の変更は、何年目からと年利の両方を入力して下さい。";
+        << (offerA + QStringList{"ChangeYearA=6"}) << "何年目からと年利を両方入力して下さい。";
     QTest::newRow("a change without its year")
-        << (offerA + QStringList{"ChangeRateA=2"}) << "金利の変更は、何年目からと年利の両方を入力して下さい。";
-    QTest::newRow("a change in the first year") << (offerA + QStringList{"ChangeYearA=1", "ChangeRateA=2"})
-                                                << "金利の変更は、2年目から返済期間内で入力して下さい。";
-    QTest::newRow("a change after the last year") << (offerA + QStringList{"ChangeYearA=36", "ChangeRateA=2"})
-                                                  << "金利の変更は、2年目から返済期間内で入力して下さい。";
-    QTest::newRow("a changed rate above 100 ％") << (offerA + QStringList{"ChangeYearA=6", "ChangeRateA=100.5"})
-                                                 << "変更後の年利は 100 ％ 以下の数で入力して下さい。";
+        << (offerA + QStringList{"ChangeRateA=2"}) << "何年目からと年利を両方入力して下さい。";
+    QTest::newRow("a change in the first year")
+        << (offerA + QStringList{"ChangeYearA=1", "ChangeRateA=2"}) << "変更は2年目から期間内で入力して下さい。";
+    QTest::newRow("a change after the last year")
+        << (offerA + QStringList{"ChangeYearA=36", "ChangeRateA=2"}) << "変更は2年目から期間内で入力して下さい。";
+    QTest::newRow("a changed rate above 100 ％")
+        << (offerA + QStringList{"ChangeYearA=6", "ChangeRateA=100.5"}) << "年利は 100 ％ 以下で入力して下さい。";
     QTest::newRow("a fee that is no number")
-        << (offerA + QStringList{"FeePercentA=."}) << "事務手数料の ％ を、数で正しく入力して下さい。";
+        << (offerA + QStringList{"FeePercentA=."}) << "事務手数料の ％ を正しく入力して下さい。";
   }
   void refusalsSayWhy() {
     QFETCH(QStringList, typed);
@@ -319,8 +319,10 @@ class CompareWindowTest : public QObject {
     QCOMPARE(f.results('A'), QStringList(6));
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    // On one line, whole, and within its column as its widest row makes it: the column does not jump.
     auto* line = f.find<QLabel>("RefusalA");
-    QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), "a reason on one line, whole");
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+    QVERIFY(line->sizeHint().width() <= f.field("ChangeRateA")->parentWidget()->sizeHint().width());
   }
 
   void rateChangeFollowsTheFiveYearRule_data() {
@@ -585,8 +587,8 @@ class CompareWindowTest : public QObject {
     QTest::newRow("every payment made") << (current + QStringList{"PaymentsMade=240", "NewRate=2.5"})
                                         << "返済済み回数は、0～239 回で入力して下さい。";
     QTest::newRow("no new rate") << current << "借り換え後の金利を入力して下さい。";
-    QTest::newRow("a fee that is no number") << (current + QStringList{"NewRate=2.5", "FeePercentNew=."})
-                                             << "事務手数料の ％ を、数で正しく入力して下さい。";
+    QTest::newRow("a fee that is no number")
+        << (current + QStringList{"NewRate=2.5", "FeePercentNew=."}) << "事務手数料の ％ を正しく入力して下さい。";
   }
   void refinancingRefusalsSayWhy() {
     QFETCH(QStringList, typed);

@@ -181,7 +181,7 @@ std::optional<std::int64_t> CostFields::total() const {
          wholeNumberIn(scrivener_) + wholeNumberIn(other_);
 }
 
-QString CostFields::refusal() const { return QStringLiteral("事務手数料の ％ を、数で正しく入力して下さい。"); }
+QString CostFields::refusal() const { return QStringLiteral("事務手数料の ％ を正しく入力して下さい。"); }
 
 void CostFields::copyFrom(const CostFields& other) {
   feeUnit_->setCurrentIndex(other.feeUnit_->currentIndex());

@@ -139,8 +139,8 @@ QString OfferColumn::loanRefusal(Rounding rounding) const {
   if (wholeNumberIn(amount_) == 0) return QStringLiteral("借入額を入力して下さい。");
   if (term_->text().isEmpty()) return QStringLiteral("期間を入力して下さい。");
   if (rate_->text().isEmpty()) return QStringLiteral("金利を入力して下さい。");
-  if (!schedule(rounding, "1")) return QStringLiteral("期間は1年以上、この方式で計算できる年数で入力して下さい。");
-  return QStringLiteral("金利は 100 ％ 以下の数で入力して下さい。");
+  if (!schedule(rounding, "1")) return QStringLiteral("この期間では計算できません。");
+  return QStringLiteral("金利は 100 ％ 以下で入力して下さい。");
 }
 
 std::optional<Schedule> OfferColumn::changedSchedule(Rounding rounding, QString& refusal) const {
@@ -151,12 +151,12 @@ std::optional<Schedule> OfferColumn::changedSchedule(Rounding rounding, QString&
   }
   if (changeYear_->text().isEmpty() && changeRate_->text().isEmpty()) return fixed;
   if (changeYear_->text().isEmpty() || changeRate_->text().isEmpty()) {
-    refusal = QStringLiteral("金利の変更は、何年目からと年利の両方を入力して下さい。");
+    refusal = QStringLiteral("何年目からと年利を両方入力して下さい。");
     return std::nullopt;
   }
   auto fromPayment = static_cast<int>((wholeNumberIn(changeYear_) - 1) * 12 + 1);
   if (fromPayment < 2 || fromPayment > static_cast<int>(fixed->rows.size())) {
-    refusal = QStringLiteral("金利の変更は、2年目から返済期間内で入力して下さい。");
+    refusal = QStringLiteral("変更は2年目から期間内で入力して下さい。");
     return std::nullopt;
   }
   std::string rate = textOf(rate_), changed = textOf(changeRate_);
@@ -166,7 +166,7 @@ std::optional<Schedule> OfferColumn::changedSchedule(Rounding rounding, QString&
           ? scheduleEqualPrincipalVariable(textOf(amount_), textOf(term_), rate, rounding, change)
           : scheduleEqualInstallmentVariable(textOf(amount_), textOf(term_), rate, rounding, change,
                                              fiveYearRule_->isChecked());
-  if (!variable) refusal = QStringLiteral("変更後の年利は 100 ％ 以下の数で入力して下さい。");
+  if (!variable) refusal = QStringLiteral("年利は 100 ％ 以下で入力して下さい。");
   return variable;
 }
 
