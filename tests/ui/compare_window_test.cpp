@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/ui/live_objects.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/chart/chart.h"
@@ -598,6 +599,26 @@ class CompareWindowTest : public QObject {
     QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), refusal);
     QCOMPARE(f.figure("Saving"), "");
     QCOMPARE(f.find<QLabel>("Verdict")->text(), "");
+  }
+
+  // Columns added and removed, then the window closed: nothing is left that nothing owns.
+  void aClosedWindowLeavesNoObjectBehind() {
+    auto openAndClose = [] {
+      auto* window = new CompareWindow{{}, LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
+      window->show();
+      window->addOffer();
+      window->addOffer();
+      window->removeOffer(1);
+      QApplication::processEvents();
+      window->close();  // deletes itself
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    };
+    openAndClose();  // the first makes what Qt keeps for any later window
+    nomorika::test::LiveObjects live;
+    openAndClose();
+    QStringList lost = live.lostRoots();
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));
   }
 
   void roundingRecomputesBothTabs() {
