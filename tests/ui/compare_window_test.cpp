@@ -358,6 +358,13 @@ class CompareWindowTest : public QObject {
     QVERIFY(difference > 0);
     QCOMPARE(f.figure("Result5B"), "+" + nomorika::ui::groupedYen(difference));
     QCOMPARE(f.find<ResultFigure>("Result5A")->accessibleName(), "差額（案A） 最安");
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto unitShown = [&](const char* figure) {
+      return f.find<ResultFigure>(figure)->parentWidget()->findChildren<QLabel*>("").constLast()->isVisible();
+    };
+    QVERIFY(!unitShown("Result5A"));  // 最安 stands without 円
+    QVERIFY(unitShown("Result5B"));
     // The other way round when the fixed rate is the cheaper.
     f.type({"RateA=1.9"});
     QCOMPARE(f.figure("Result5B"), "最安");

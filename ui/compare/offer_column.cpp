@@ -76,7 +76,8 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
   for (const char* caption : resultCaptions) {
     results_.push_back(
         namedFigure(QStringLiteral("Result%1").arg(results_.size()) + suffix, QString::fromUtf8(caption) + spoken));
-    cells_.push_back(cellOf({results_.back()}));
+    differenceUnit_ = new QLabel{QStringLiteral("円")};  // the last row's is kept: 最安 stands without it
+    cells_.push_back(cellOf({results_.back(), differenceUnit_}));
   }
   refusal_ = reasonLine(QStringLiteral("Refusal") + suffix);
   cells_.push_back(refusal_);
@@ -191,6 +192,7 @@ void OfferColumn::show(const OfferOutcome& outcome, std::optional<std::int64_t> 
     figure->showFigure({});
   }
   title_->setText(name());
+  differenceUnit_->show();
   if (!outcome.figures) return;
   const OfferFigures& figures = *outcome.figures;
   const std::int64_t shown[] = {figures.firstPayment, figures.total, figures.interest, figures.costs,
@@ -202,6 +204,7 @@ void OfferColumn::show(const OfferOutcome& outcome, std::optional<std::int64_t> 
     // The cheapest, marked in its 差額 and its title.
     results_[Difference]->setUnit({});
     results_[Difference]->showFigure(QStringLiteral("最安"));
+    differenceUnit_->hide();
     title_->setText(name() + QStringLiteral("（最安）"));
   } else {
     results_[Difference]->showFigure(QLatin1Char('+') + groupedYen(difference));

@@ -86,6 +86,7 @@ class OfferColumn {
   QCheckBox* fiveYearRule_ = nullptr;
   std::optional<CostFields> costs_;
   std::vector<ResultFigure*> results_;
+  QLabel* differenceUnit_ = nullptr;
   QLabel* refusal_ = nullptr;
 };
 
