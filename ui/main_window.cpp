@@ -92,6 +92,11 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
   open->setShortcut(Qt::CTRL | Qt::Key_O);
   open->setToolTip(QStringLiteral("保存した返済予定表のファイルを開きます。（Ctrl+O）"));
   connect(open, &QAction::triggered, this, [this] { openPlanFile(effects_, this); });
+  QAction* compare = menuBar()->addAction(QStringLiteral("比較・借り換え"));
+  compare->setObjectName(QStringLiteral("Compare"));
+  compare->setShortcut(Qt::CTRL | Qt::Key_K);
+  compare->setToolTip(QStringLiteral("借入の案を諸費用込みで比べ、借り換えの損得を計算します。（Ctrl+K）"));
+  connect(compare, &QAction::triggered, this, &MainWindow::openCompare);
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
   connect(info, &QAction::triggered, this, &MainWindow::openAbout);
@@ -155,19 +160,43 @@ void MainWindow::openBorrowingLimit() {
     borrowingLimit_ = effects_.openBorrowingLimit(
         effects_, [this](const LoanSnapshot& loan) { calculateLoan(loan); }, this);
     if (!borrowingLimit_) return;
-    // Beside the calculator or under it, where the screen has room, so that neither hides the other.
-    borrowingLimit_->adjustSize();
-    QRect frame = frameGeometry();
-    for (QPoint place : {frame.topRight() + QPoint{1, 0}, frame.bottomLeft() + QPoint{0, 1}}) {
-      if (screen()->availableGeometry().contains(QRect{place, borrowingLimit_->frameGeometry().size()})) {
-        borrowingLimit_->move(place);
-        break;
-      }
-    }
+    placeBeside(borrowingLimit_);
   }
   borrowingLimit_->show();
   borrowingLimit_->raise();
   borrowingLimit_->activateWindow();
+}
+
+void MainWindow::placeBeside(QWidget* window) {
+  window->adjustSize();
+  QRect frame = frameGeometry();
+  for (QPoint place : {frame.topRight() + QPoint{1, 0}, frame.bottomLeft() + QPoint{0, 1}}) {
+    if (screen()->availableGeometry().contains(QRect{place, window->frameGeometry().size()})) {
+      window->move(place);
+      break;
+    }
+  }
+}
+
+void MainWindow::openCompare() {
+  if (!compare_) {
+    compare_ = effects_.openCompare(effects_, compareStart(), this);
+    if (!compare_) return;
+    placeBeside(compare_);
+  }
+  compare_->show();
+  compare_->raise();
+  compare_->activateWindow();
+}
+
+LoanSnapshot MainWindow::compareStart() {
+  int index = tabs_->currentIndex();
+  Method method = pages[index].scheduleMethod;
+  if (method == Method::AddOn) return {Method::EqualInstallment, {}, {}, {}, {}};
+  // The fields top to bottom: 借入額, (内、賞与,) 期間, 利率; a bonus share has no place in the comparison.
+  const std::vector<EntryField*>& fields = page(index)->fields();
+  auto text = [&](std::size_t i) { return fields[i]->text().toStdString(); };
+  return {method, text(0), {}, text(fields.size() - 2), text(fields.size() - 1)};
 }
 
 void MainWindow::calculateLoan(const LoanSnapshot& loan) {

@@ -29,6 +29,12 @@ class MainWindow : public QMainWindow {
   void openAbout();
   // 借入可能額, one window at a time: opened again, it comes to the front.
   void openBorrowingLimit();
+  // 比較・借り換え, one window at a time, its first offer from the page shown when it opens.
+  void openCompare();
+  // The page's amount, term and rate; nothing from the add-on page, whose loans the comparison does not take.
+  LoanSnapshot compareStart();
+  // Beside the calculator or under it, where the screen has room, so that neither hides the other.
+  void placeBeside(QWidget* window);
   // A loan from it onto the 元利均等 page, computed there.
   void calculateLoan(const LoanSnapshot& loan);
 
@@ -36,6 +42,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   std::array<CalculatorPage*, 3> pages_{};  // built when first shown, for a quicker start
   QPointer<QWidget> borrowingLimit_;
+  QPointer<QWidget> compare_;
 };
 
 }  // namespace nomorika::ui

@@ -23,6 +23,8 @@ QWidget* openPlanFile(const PlatformEffects& effects, QWidget* owner);
 // its 「この借入額で計算」 hands to the calculator.
 QWidget* openBorrowingLimitWindow(const PlatformEffects& effects,
                                   const std::function<void(const LoanSnapshot&)>& useLoan, QWidget* owner);
+// A new 比較・借り換え window, owned by `owner`, its first offer from `start`.
+QWidget* openCompareWindow(const PlatformEffects& effects, const LoanSnapshot& start, QWidget* owner);
 
 // What the windows ask of the desktop, as functions that tests replace.
 struct PlatformEffects {
@@ -51,6 +53,9 @@ struct PlatformEffects {
   std::function<QWidget*(const PlatformEffects&, const std::function<void(const LoanSnapshot&)>& useLoan,
                          QWidget* owner)>
       openBorrowingLimit = openBorrowingLimitWindow;
+  // Opens the 比較・借り換え window, owned by `owner`.
+  std::function<QWidget*(const PlatformEffects&, const LoanSnapshot& start, QWidget* owner)> openCompare =
+      openCompareWindow;
 };
 
 }  // namespace nomorika::ui

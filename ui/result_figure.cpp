@@ -24,7 +24,9 @@ ResultFigure::ResultFigure(QString caption, QWidget* parent) : QLabel{parent}, c
 
 void ResultFigure::showFigure(const QString& figure) {
   setText(figure);
-  setAccessibleName(figure.isEmpty() ? caption_ : caption_ + ' ' + figure + ' ' + unit_);
+  // A figure without a unit (a mark such as 最安) is read without one.
+  QString unit = unit_.isEmpty() ? QString{} : ' ' + unit_;
+  setAccessibleName(figure.isEmpty() ? caption_ : caption_ + ' ' + figure + unit);
   fitFont();
 }
 

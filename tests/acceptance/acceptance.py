@@ -329,6 +329,28 @@ def borrowing_limit_goes_to_the_calculator(user):
     wait_for("the 借入可能額 window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 
+def comparison_and_refinancing(user):
+    user.click(user.field("元利均等", "借入額"))
+    user.key("ctrl+k")
+    window = user.find(user.app(), "the 比較・借り換え window", role=pyatspi.ROLE_FRAME, name="比較・借り換え")
+    amount_a = user.find(window, "offer A's amount", role=pyatspi.ROLE_TEXT, name="借入額（案A）")
+    user.expect("offer A's amount, from the page", lambda: amount_a.queryText().getText(0, -1), "45,470,000")
+    user.find(window, "offer A's payment", role=pyatspi.ROLE_LABEL, name="毎月返済額（案A） 174,991 円")
+    for caption, text in [("借入額（案B）", "45470000"), ("期間（案B）", "35"), ("金利（案B）", "2.5")]:
+        user.click(user.find(window, f"the field {caption}", role=pyatspi.ROLE_TEXT, name=caption))
+        user.type(text)
+    user.find(window, "offer B marked the cheaper", role=pyatspi.ROLE_LABEL, name="差額（案B） 最安")
+    user.click(user.find(window, "the 借り換え tab", role=pyatspi.ROLE_PAGE_TAB, name="借り換え"))
+    for caption, text in [("当初借入額", "20000000"), ("当初期間", "20"), ("今の金利", "3.5"), ("借り換え後の金利", "2.5")]:
+        user.click(user.find(window, f"the field {caption}", role=pyatspi.ROLE_TEXT, name=caption))
+        user.type(text)
+    # 115,991 → 105,980 a month; 20,000 + 20,000 yen of taxes and 2,000 for the discharge, recovered by the 5th.
+    verdict = "借り換えで 2,360,755 円得になります（5回目の返済で諸費用を回収）"
+    user.find(window, "the verdict", role=pyatspi.ROLE_LABEL, name=verdict)
+    user.key("ctrl+w")
+    wait_for("the 比較・借り換え window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def about_window_disables_the_main_window(user):
     user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name="バージョン情報"))
     about = wait_for("the About window", user.about)
@@ -359,7 +381,7 @@ STEPS = [regroups_while_typing, equal_installments, refused_input_beeps_and_chan
          equal_principal, add_on, typing_over_a_selected_comma_keeps_ten_digits, editing_shortcuts_act,
          keyboard_shortcuts_press_the_buttons,
          schedule_opens_from_the_menu_and_follows_a_rate_rise, schedule_shows_the_mortgage_credit,
-         borrowing_limit_goes_to_the_calculator,
+         borrowing_limit_goes_to_the_calculator, comparison_and_refinancing,
          about_window_disables_the_main_window, link_opens_the_home_page,
          quit_ends_the_program]
 

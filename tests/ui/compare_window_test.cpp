@@ -1,0 +1,643 @@
+#include "ui/compare/compare_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "tests/ui/live_objects.h"
+#include "tests/ui/offscreen_main.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/chart/chart.h"
+#include "ui/compare/refinance_page.h"
+#include "ui/entry_field.h"
+#include "ui/result_figure.h"
+#include "ui/style.h"
+
+using nomorika::Method;
+using nomorika::test::Fixture;
+using nomorika::ui::Chart;
+using nomorika::ui::ChartModel;
+using nomorika::ui::CompareWindow;
+using nomorika::ui::EntryField;
+using nomorika::ui::LoanSnapshot;
+using nomorika::ui::ResultFigure;
+
+namespace {
+
+using Figures = QHash<QString, QString>;
+
+const QStringList resultNames{"Result0", "Result1", "Result2", "Result3", "Result4", "Result5"};
+enum { Monthly, Total, Interest, Costs, GrandTotal, Difference };
+
+// A 比較・借り換え window on its own, whose beeps, save paths and warnings are the test's.
+struct CompareFixture {
+  int beeps = 0;
+  QString savePath, suggestedPath;
+  QStringList warnings;
+  CompareWindow window{effects(), LoanSnapshot{Method::EqualInstallment, "", "", "", ""}};
+
+  nomorika::ui::PlatformEffects effects() {
+    nomorika::ui::PlatformEffects effects;
+    effects.beep = [this] { ++beeps; };
+    effects.chooseSavePath = [this](QWidget*, const QString&, const QString& suggested, const QString&) {
+      suggestedPath = suggested;
+      return savePath;
+    };
+    effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
+    return effects;
+  }
+  template <typename T>
+  T* find(const QString& name) {
+    auto* child = window.findChild<T*>(name);
+    if (!child) qFatal("no %s in the 比較・借り換え window", qPrintable(name));
+    return child;
+  }
+  bool has(const QString& name) { return window.findChild<QWidget*>(name) != nullptr; }
+  EntryField* field(const QString& name) { return find<EntryField>(name); }
+  QString figure(const QString& name) { return find<ResultFigure>(name)->text(); }
+  QStringList results(QChar offer) {
+    QStringList shown;
+    for (const QString& name : resultNames) shown << figure(name + offer);
+    return shown;
+  }
+  QString refusal(QChar offer) { return find<QLabel>(QStringLiteral("Refusal") + offer)->text(); }
+  // Types "name=text" pairs, each over the field's own text, as keys; "name=#n" chooses a list's nth entry
+  // and "name=on"/"name=off" sets a switch.
+  void type(const QStringList& entries) {
+    for (const QString& entry : entries) {
+      QString name = entry.section('=', 0, 0), text = entry.section('=', 1);
+      if (auto* choice = window.findChild<QComboBox*>(name)) {
+        choice->setCurrentIndex(text.mid(1).toInt());
+      } else if (auto* box = window.findChild<QCheckBox*>(name)) {
+        box->setChecked(text == "on");
+      } else {
+        field(name)->setFocus();
+        field(name)->clearAll();
+        QTest::keyClicks(field(name), text);
+      }
+    }
+  }
+  std::int64_t yen(const QString& name) { return figure(name).remove(',').toLongLong(); }
+};
+
+const QStringList offerA{"AmountA=30000000", "TermA=35", "RateA=1.5"};
+
+}  // namespace
+
+class CompareWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsWithEveryControlInItsPlace() {
+    CompareFixture f;
+    QCOMPARE(f.window.objectName(), "CompareWindow");
+    QCOMPARE(f.window.windowTitle(), "比較・借り換え");
+    auto* tabs = f.find<QTabWidget>("CompareTabs");
+    QCOMPARE(QStringList({tabs->tabText(0), tabs->tabText(1)}), QStringList({"比較", "借り換え"}));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(f.find<QComboBox>("CompareRounding")->currentText(), "切り捨て");
+    QCOMPARE(f.window.offerCount(), 2);
+    QVERIFY(f.find<QPushButton>("AddOffer")->isEnabled());
+    QVERIFY(f.find<QPushButton>("SaveCsv")->isEnabled());
+    QVERIFY(f.find<Chart>("CompareChart")->model().series.empty());
+    for (QChar offer : {'A', 'B'}) {
+      const QHash<QString, int> fields = {{"Amount", 13},          {"Term", 2},       {"Rate", 6},
+                                          {"ChangeYear", 2},       {"ChangeRate", 6}, {"FeePercent", 6},
+                                          {"FeeYen", 13},          {"Guarantee", 13}, {"StampDuty", 13},
+                                          {"RegistrationTax", 13}, {"Scrivener", 13}, {"OtherCosts", 13}};
+      for (auto it = fields.begin(); it != fields.end(); ++it) {
+        EntryField* field = f.field(it.key() + offer);
+        QCOMPARE(field->text(), "");
+        QCOMPARE(field->maxLength(), it.value());
+        QVERIFY2(!field->toolTip().isEmpty(), qPrintable(field->objectName()));
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+      }
+      QCOMPARE(f.find<QLabel>(QStringLiteral("Title") + offer)->text(), QStringLiteral("案") + offer);
+      QVERIFY(!f.find<QPushButton>(QStringLiteral("Remove") + offer)->isEnabled());
+      QCOMPARE(f.find<QComboBox>(QStringLiteral("Method") + offer)->currentText(), "元利均等");
+      QCOMPARE(f.find<QComboBox>(QStringLiteral("FeeUnit") + offer)->currentText(), "％");
+      QVERIFY(f.find<QCheckBox>(QStringLiteral("FiveYearRule") + offer)->isChecked());
+      QVERIFY(f.find<QCheckBox>(QStringLiteral("Relief") + offer)->isChecked());
+      QCOMPARE(f.results(offer), QStringList(6));
+      QCOMPARE(f.refusal(offer), "借入額を入力して下さい。");
+    }
+    QVERIFY(!f.has("AmountC"));
+    // Spoken with their column, so that a screen reader tells the offers apart.
+    QCOMPARE(f.field("AmountB")->accessibleName(), "借入額（案B）");
+    QCOMPARE(f.field("StampDutyB")->accessibleName(), "印紙税（案B）");
+    QCOMPARE(f.field("NewRate")->accessibleName(), "借り換え後の金利");
+
+    for (const char* name : {"CurrentAmount", "CurrentTerm", "CurrentRate", "PaymentsMade", "NewTerm", "NewRate",
+                             "FeePercentNew", "FeeYenNew", "GuaranteeNew", "StampDutyNew", "RegistrationTaxNew",
+                             "ScrivenerNew", "OtherCostsNew", "PayoffFee", "GuaranteeRefund"}) {
+      QVERIFY2(f.field(name)->text().isEmpty(), name);
+    }
+    QCOMPARE(f.field("Properties")->text(), "2");
+    QCOMPARE(f.field("Cancellation")->text(), "2,000");
+    for (const char* name : {"CurrentMethod", "NewMethod", "FeeUnitNew"}) QVERIFY(f.find<QComboBox>(name));
+    QVERIFY(!f.find<QCheckBox>("BorrowCosts")->isChecked());
+    for (const char* name : {"Balance", "CurrentPayment", "NewPayment", "MonthlyDifference", "RemainingTotal",
+                             "NewTotal", "RefinanceCosts", "Saving", "BreakEven"}) {
+      QVERIFY2(f.figure(name).isEmpty(), name);
+    }
+    QCOMPARE(f.find<QLabel>("Verdict")->text(), "");
+    QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), "当初借入額を入力して下さい。");
+    QCOMPARE(f.beeps, 0);
+  }
+
+  void eachTabStartsAtItsFirstField() {
+    CompareFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), f.field("AmountA"));
+    f.find<QTabWidget>("CompareTabs")->setCurrentIndex(CompareWindow::Refinancing);
+    QCOMPARE(QApplication::focusWidget(), f.field("CurrentAmount"));
+    f.find<QTabWidget>("CompareTabs")->setCurrentIndex(CompareWindow::Comparison);
+    QCOMPARE(QApplication::focusWidget(), f.field("AmountA"));
+  }
+
+  void firstOfferStartsFromThePageShown_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("offer");
+    QTest::newRow("元利均等, its bonus share left out")
+        << 0 << QStringList{"txtMoney=30000000", "txtMoneyB=5000000", "txtYear=35", "txtRate=1.5"} << "元利均等"
+        << QStringList{"30,000,000", "35", "1.5"};
+    QTest::newRow("元金均等") << 1 << QStringList{"txtMoney2=20000000", "txtYear2=20", "txtRate2=0.9"} << "元金均等"
+                              << QStringList{"20,000,000", "20", "0.9"};
+    QTest::newRow("texts not yet a loan are taken as they are")
+        << 0 << QStringList{"txtMoney=1000"} << "元利均等" << QStringList{"1,000", "", ""};
+    QTest::newRow("アドオン starts empty with 元利均等")
+        << 2 << QStringList{"txtMoney3=3000000", "txtYear3=5", "txtRate3=4.5"} << "元利均等" << QStringList(3);
+  }
+  void firstOfferStartsFromThePageShown() {
+    QFETCH(int, page);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, method);
+    QFETCH(QStringList, offer);
+    Fixture main;
+    main.window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(page);
+    for (const QString& entry : typed) main.type({entry.section('=', 0, 0)}, {entry.section('=', 1)});
+    auto* compare = main.window.findChild<QAction*>("Compare");
+    QCOMPARE(compare->text(), "比較・借り換え");
+    QCOMPARE(compare->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    compare->trigger();
+    // By name: without a meta-object of its own, a findChild by class would take any QMainWindow.
+    auto* window = dynamic_cast<CompareWindow*>(main.window.findChild<QWidget*>("CompareWindow"));
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->findChild<QComboBox*>("MethodA")->currentText(), method);
+    QStringList shown;
+    for (const char* name : {"AmountA", "TermA", "RateA"}) shown << window->findChild<EntryField*>(name)->text();
+    QCOMPARE(shown, offer);
+    QCOMPARE(window->findChild<EntryField*>("AmountB")->text(), "");
+    // Opened again, the same window comes to the front with what it holds.
+    window->findChild<EntryField*>("TermA")->setText("30");
+    compare->trigger();
+    QCOMPARE(main.window.findChildren<QWidget*>("CompareWindow").size(), 1);
+    QCOMPARE(window->findChild<EntryField*>("TermA")->text(), "30");
+  }
+
+  void ctrlKOpensItFromAField() {
+    Fixture main;
+    main.window.show();
+    main.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+    main.type({"txtMoney"}, {"1234567"});
+    QTest::keyClick(main.field("txtMoney"), Qt::Key_K, Qt::ControlModifier);
+    auto* window = main.window.findChild<QWidget*>("CompareWindow");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(main.field("txtMoney")->text(), "1,234,567");  // the key is the window's, not the field's
+    QCOMPARE(window->findChild<EntryField*>("AmountA")->text(), "1,234,567");
+  }
+
+  void menuItemStandsBeforeTheVersion() {
+    Fixture main;
+    QStringList items;
+    for (QAction* action : main.window.menuBar()->actions()) items << action->objectName();
+    QCOMPARE(items.indexOf("Compare") + 1, items.indexOf("Info"));
+  }
+
+  void offerFigures_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("figures");
+    QTest::newRow("元利均等 at a fixed rate, with the taxes filled in")
+        << offerA << QStringList{"91,855", "38,579,007", "8,579,007", "50,000", "38,629,007", ""};
+    QTest::newRow("元金均等 pays its most first")
+        << (offerA + QStringList{"MethodA=#1"})
+        << QStringList{"108,928", "37,893,605", "7,893,605", "50,000", "37,943,605", ""};
+    QTest::newRow("a fee of 2.2 ％ of the amount, floored to the yen")
+        << (offerA + QStringList{"FeePercentA=2.2"})
+        << QStringList{"91,855", "38,579,007", "8,579,007", "710,000", "39,289,007", ""};
+    QTest::newRow("a fee in yen, the percentage put aside")
+        << (offerA + QStringList{"FeePercentA=2.2", "FeeUnitA=#1", "FeeYenA=55000"})
+        << QStringList{"91,855", "38,579,007", "8,579,007", "105,000", "38,684,007", ""};
+    QTest::newRow("every cost adds up") << (offerA +
+                                            QStringList{"GuaranteeA=618000", "ScrivenerA=100000", "OtherCostsA=32000"})
+                                        << QStringList{"91,855",  "38,579,007", "8,579,007",
+                                                       "800,000", "39,379,007", ""};
+    QTest::newRow("the taxes emptied are none")
+        << (offerA + QStringList{"StampDutyA=", "RegistrationTaxA="})
+        << QStringList{"91,855", "38,579,007", "8,579,007", "0", "38,579,007", ""};
+  }
+  void offerFigures() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, figures);
+    CompareFixture f;
+    f.type(typed);
+    QCOMPARE(f.results('A'), figures);
+    QCOMPARE(f.refusal('A'), "");
+  }
+
+  void taxesFollowTheAmountUntilTypedOver_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("stampDuty");
+    QTest::addColumn<QString>("registrationTax");
+    QTest::newRow("at 10,000,000 the band's top") << QStringList{"AmountA=10000000"} << "10,000"
+                                                  << "10,000";
+    QTest::newRow("a yen more, the next band") << QStringList{"AmountA=10000001"} << "20,000"
+                                               << "10,000";
+    QTest::newRow("without the relief, 0.4 ％") << QStringList{"AmountA=30000000", "ReliefA=off"} << "20,000"
+                                                << "120,000";
+    QTest::newRow("a small loan's tax is at least 1,000 yen") << QStringList{"AmountA=100000"} << "200"
+                                                              << "1,000";
+    QTest::newRow("no amount, no taxes") << QStringList{"AmountA=30000000", "AmountA="} << ""
+                                         << "";
+    QTest::newRow("a tax typed stays as the amount changes")
+        << QStringList{"AmountA=30000000", "StampDutyA=15000", "AmountA=50000001"} << "15,000"
+        << "50,000";
+    QTest::newRow("emptied, it stays none: an electronic contract")
+        << QStringList{"AmountA=30000000", "StampDutyA=", "AmountA=50000001"} << ""
+        << "50,000";
+    QTest::newRow("the relief switched back, the tax follows it")
+        << QStringList{"AmountA=30000000", "RegistrationTaxA=1", "ReliefA=off"} << "20,000"
+        << "120,000";
+  }
+  void taxesFollowTheAmountUntilTypedOver() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, stampDuty);
+    QFETCH(QString, registrationTax);
+    CompareFixture f;
+    f.type(typed);
+    QCOMPARE(f.field("StampDutyA")->text(), stampDuty);
+    QCOMPARE(f.field("RegistrationTaxA")->text(), registrationTax);
+  }
+
+  void refusalsSayWhy_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no amount") << QStringList{"TermA=35", "RateA=1"} << "借入額を入力して下さい。";
+    QTest::newRow("an amount of 0") << QStringList{"AmountA=0", "TermA=35", "RateA=1"} << "借入額を入力して下さい。";
+    QTest::newRow("no term") << QStringList{"AmountA=1000000", "RateA=1"} << "期間を入力して下さい。";
+    QTest::newRow("no rate") << QStringList{"AmountA=1000000", "TermA=35"} << "金利を入力して下さい。";
+    QTest::newRow("a rate above 100 ％") << QStringList{"AmountA=1000000", "TermA=35", "RateA=100.5"}
+                                         << "金利は 100 ％ 以下で入力して下さい。";
+    QTest::newRow("a change without its rate")
+        << (offerA + QStringList{"ChangeYearA=6"}) << "何年目からと年利を両方入力して下さい。";
+    QTest::newRow("a change without its year")
+        << (offerA + QStringList{"ChangeRateA=2"}) << "何年目からと年利を両方入力して下さい。";
+    QTest::newRow("a change in the first year")
+        << (offerA + QStringList{"ChangeYearA=1", "ChangeRateA=2"}) << "変更は2年目から期間内で入力して下さい。";
+    QTest::newRow("a change after the last year")
+        << (offerA + QStringList{"ChangeYearA=36", "ChangeRateA=2"}) << "変更は2年目から期間内で入力して下さい。";
+    QTest::newRow("a changed rate above 100 ％")
+        << (offerA + QStringList{"ChangeYearA=6", "ChangeRateA=100.5"}) << "年利は 100 ％ 以下で入力して下さい。";
+    QTest::newRow("a fee that is no number")
+        << (offerA + QStringList{"FeePercentA=."}) << "事務手数料の ％ を正しく入力して下さい。";
+  }
+  void refusalsSayWhy() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, refusal);
+    CompareFixture f;
+    f.type(typed);
+    QCOMPARE(f.refusal('A'), refusal);
+    QCOMPARE(f.results('A'), QStringList(6));
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    // On one line, whole, and within its column as its widest row makes it: the column does not jump.
+    auto* line = f.find<QLabel>("RefusalA");
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+    QVERIFY(line->sizeHint().width() <= f.field("ChangeRateA")->parentWidget()->sizeHint().width());
+  }
+
+  void rateChangeFollowsTheFiveYearRule_data() {
+    QTest::addColumn<bool>("rule");
+    QTest::addColumn<bool>("heldFiveYears");
+    QTest::newRow("switched on, the payment is held for five years") << true << true;
+    QTest::newRow("switched off, it is recomputed at the change") << false << false;
+  }
+  void rateChangeFollowsTheFiveYearRule() {
+    QFETCH(bool, rule);
+    QFETCH(bool, heldFiveYears);
+    CompareFixture f;
+    f.type(offerA + QStringList{"StampDutyA=", "RegistrationTaxA=", "ChangeYearA=2", "ChangeRateA=4.5",
+                                QStringLiteral("FiveYearRuleA=") + (rule ? "on" : "off")});
+    const std::vector<std::int64_t>& paid = f.find<Chart>("CompareChart")->model().series.at(0).yen;
+    QCOMPARE(paid.at(0), 12 * 91855);
+    QCOMPARE(paid.at(1) == 24 * 91855, heldFiveYears);
+    QVERIFY(f.yen("Result1A") > 38579007);  // a rise costs more
+    f.type({"MethodA=#1"});
+    QVERIFY(!f.find<QCheckBox>("FiveYearRuleA")->isEnabled());  // 元金均等 has no payment to hold
+  }
+
+  void cheapestIsMarked() {
+    CompareFixture f;
+    // A variable 0.6 % with a 2.2 % fee against a fixed 1.9 % with a guarantee fee.
+    f.type(offerA + QStringList{"RateA=0.6", "FeePercentA=2.2", "AmountB=30000000", "TermB=35", "RateB=1.9",
+                                "FeePercentB=0", "GuaranteeB=618000"});
+    QCOMPARE(f.figure("Result5A"), "最安");
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), "案A（最安）");
+    QCOMPARE(f.find<QLabel>("TitleB")->text(), "案B");
+    std::int64_t difference = f.yen("Result4B") - f.yen("Result4A");
+    QVERIFY(difference > 0);
+    QCOMPARE(f.figure("Result5B"), "+" + nomorika::ui::groupedYen(difference));
+    QCOMPARE(f.find<ResultFigure>("Result5A")->accessibleName(), "差額（案A） 最安");
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto unitShown = [&](const char* figure) {
+      return f.find<ResultFigure>(figure)->parentWidget()->findChildren<QLabel*>("").constLast()->isVisible();
+    };
+    QVERIFY(!unitShown("Result5A"));  // 最安 stands without 円
+    QVERIFY(unitShown("Result5B"));
+    // The other way round when the fixed rate is the cheaper.
+    f.type({"RateA=1.9"});
+    QCOMPARE(f.figure("Result5B"), "最安");
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), "案A");
+    // One offer alone is the cheapest of nothing.
+    f.type({"AmountB="});
+    QCOMPARE(f.figure("Result5A"), "");
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), "案A");
+  }
+
+  void chartShowsWhatEachOfferHasCostSoFar() {
+    CompareFixture f;
+    f.type(offerA + QStringList{"FeePercentA=2.2", "AmountB=30000000", "TermB=20", "RateB=1", "MethodB=#1"});
+    ChartModel model = f.find<Chart>("CompareChart")->model();
+    QCOMPARE(model.series.size(), std::size_t(2));
+    QCOMPARE(model.series[0].name, "案A");
+    QCOMPARE(model.series[1].name, "案B");
+    QCOMPARE(model.series[0].kind, nomorika::ui::ChartSeries::Kind::Line);
+    QCOMPARE(model.series[0].yen.size(), std::size_t(35));
+    QCOMPARE(model.series[1].yen.size(), std::size_t(20));
+    QCOMPARE(model.series[0].yen.front(), 710000 + 12 * 91855);  // the costs are paid at the start
+    QCOMPARE(model.series[0].yen.back(), f.yen("Result4A"));
+    QCOMPARE(model.series[1].yen.back(), f.yen("Result4B"));
+    // An offer refused has no line.
+    f.type({"RateB="});
+    QCOMPARE(f.find<Chart>("CompareChart")->model().series.size(), std::size_t(1));
+  }
+
+  void columnsAreAddedAndRemoved() {
+    CompareFixture f;
+    f.type(offerA + QStringList{"AmountB=20000000", "TermB=20", "RateB=0.5", "ScrivenerB=80000"});
+    f.find<QPushButton>("AddOffer")->click();
+    QCOMPARE(f.window.offerCount(), 3);
+    // The new column starts as a copy of the last, its taxes its own.
+    QCOMPARE(f.field("AmountC")->text(), "20,000,000");
+    QCOMPARE(f.field("ScrivenerC")->text(), "80,000");
+    QCOMPARE(f.results('C'), f.results('B'));
+    QVERIFY(f.find<QPushButton>("RemoveA")->isEnabled());
+    f.type({"RateC=0.7", "StampDutyC=1"});
+    f.find<QPushButton>("AddOffer")->click();
+    QCOMPARE(f.window.offerCount(), 4);
+    QCOMPARE(f.field("StampDutyD")->text(), "1");
+    QVERIFY(!f.find<QPushButton>("AddOffer")->isEnabled());
+    f.window.addOffer();
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.window.offerCount(), 4);
+    // 削除 of 案B: 案C and 案D move left.
+    f.type({"RateD=0.9"});
+    f.find<QPushButton>("RemoveB")->click();
+    QCOMPARE(f.window.offerCount(), 3);
+    QVERIFY(!f.has("AmountD"));
+    QCOMPARE(f.field("RateB")->text(), "0.7");
+    QCOMPARE(f.field("StampDutyB")->text(), "1");
+    QCOMPARE(f.field("RateC")->text(), "0.9");
+    QCOMPARE(f.field("StampDutyC")->text(), "1");
+    QCOMPARE(f.field("RegistrationTaxC")->text(), "20,000");  // filled for its own amount
+    QVERIFY(f.find<QPushButton>("AddOffer")->isEnabled());
+    f.find<QPushButton>("RemoveC")->click();  // the last column's own button
+    QCOMPARE(f.window.offerCount(), 2);
+    QCOMPARE(f.field("RateB")->text(), "0.7");
+    QVERIFY(!f.find<QPushButton>("RemoveA")->isEnabled());
+    f.window.removeOffer(0);
+    QCOMPARE(f.window.offerCount(), 2);
+    QCOMPARE(f.beeps, 2);
+  }
+
+  void csvHoldsTheTable() {
+    CompareFixture f;
+    QTemporaryDir dir;
+    f.savePath = dir.filePath("比較.csv");
+    f.type(offerA + QStringList{"FeePercentA=2.2", "AmountB=30000000", "TermB=35", "RateB=1.5", "ChangeYearB=11",
+                                "ChangeRateB=2.5"});
+    f.find<QPushButton>("SaveCsv")->click();
+    QCOMPARE(QFileInfo{f.suggestedPath}.fileName(), "ローン比較.csv");
+    QFile file{f.savePath};
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    QCOMPARE(lines.takeLast(), "");
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines[0], "項目,案A,案B");
+    QCOMPARE(lines[1], "方式,元利均等,元利均等");
+    QCOMPARE(lines[2], "借入額（円）,30000000,30000000");
+    QCOMPARE(lines[5], "金利の変更（年目から・％）,,11年目から2.5");
+    QCOMPARE(lines[6].section(',', 0, 1), "毎月返済額（円）,91855");
+    QCOMPARE(lines[9].section(',', 0, 1), "諸費用（円）,710000");
+    QCOMPARE(lines[10], QStringLiteral("総支払額（円）,%1,%2").arg(f.yen("Result4A")).arg(f.yen("Result4B")));
+    QCOMPARE(lines[11], QStringLiteral("差額（円）,0,%1").arg(f.yen("Result4B") - f.yen("Result4A")));
+    QCOMPARE(lines[12], "計算できない理由,,");
+    QVERIFY(f.warnings.isEmpty());
+  }
+
+  void csvOfARefusedOfferSaysWhy() {
+    CompareFixture f;
+    QTemporaryDir dir;
+    f.savePath = dir.filePath("比較.csv");
+    f.type(offerA);
+    f.window.saveCsv();
+    QFile file{f.savePath};
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n");
+    QCOMPARE(lines[6], "毎月返済額（円）,91855,");
+    QCOMPARE(lines[11], "差額（円）,,");
+    QCOMPARE(lines[12], "計算できない理由,,借入額を入力して下さい。");
+  }
+
+  void csvNotWrittenIsReported_data() {
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("a save cancelled writes nothing, says nothing") << true;
+    QTest::newRow("a folder that is not there is reported") << false;
+  }
+  void csvNotWrittenIsReported() {
+    QFETCH(bool, cancelled);
+    CompareFixture f;
+    QTemporaryDir dir;
+    f.savePath = cancelled ? QString{} : dir.filePath("なし/比較.csv");
+    f.type(offerA);
+    f.window.saveCsv();
+    QCOMPARE(f.warnings.size(), cancelled ? 0 : 1);
+    if (!cancelled) QVERIFY(f.warnings[0].contains("比較.csv"));
+    QCOMPARE(QDir{dir.path()}.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+  }
+
+  void refinancing_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<Figures>("figures");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("red");
+    const QStringList published{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5", "NewRate=2.5"};
+    const QStringList noCosts{"StampDutyNew=", "RegistrationTaxNew=", "Properties="};
+    QTest::newRow("the published case, nothing to recover")
+        << (published + noCosts) << Figures{{"Balance", "20,000,000"}, {"CurrentPayment", "115,991"},
+                                            {"NewPayment", "105,980"}, {"MonthlyDifference", "-10,011"},
+                                            {"RefinanceCosts", "0"},   {"Saving", "2,402,755"},
+                                            {"BreakEven", ""}}
+        << "借り換えで 2,402,755 円得になります（回収する諸費用はありません）" << false;
+    QTest::newRow("500,000 yen in cash, recovered with the 50th payment")
+        << (published + noCosts + QStringList{"OtherCostsNew=500000"})
+        << Figures{{"RefinanceCosts", "500,000"}, {"Saving", "1,902,755"}, {"BreakEven", "50"}}
+        << "借り換えで 1,902,755 円得になります（50回目の返済で諸費用を回収）" << false;
+    QTest::newRow("a refund larger than the costs leaves nothing to recover")
+        << (published + noCosts + QStringList{"GuaranteeRefund=100000"})
+        << Figures{{"RefinanceCosts", "-100,000"}, {"Saving", "2,502,755"}, {"BreakEven", ""}}
+        << "借り換えで 2,502,755 円得になります（回収する諸費用はありません）" << false;
+    QTest::newRow("the same rate again costs what moving costs")
+        << QStringList{"CurrentAmount=20000000", "CurrentTerm=20",      "CurrentRate=3.5", "NewRate=3.5",
+                       "StampDutyNew=",          "RegistrationTaxNew=", "Properties=",     "PayoffFee=33000"}
+        << Figures{{"Saving", "-33,000"}, {"BreakEven", ""}, {"MonthlyDifference", "0"}}
+        << "借り換えで 33,000 円損になります" << true;
+    QTest::newRow("every cost of moving, on the balance")
+        << (published + QStringList{"FeePercentNew=2.2", "GuaranteeNew=400000", "ScrivenerNew=100000", "Properties=3",
+                                    "PayoffFee=33000", "GuaranteeRefund=50000"})
+        << Figures{{"StampDutyNew", "20,000"},
+                   {"RegistrationTaxNew", "20,000"},
+                   {"Cancellation", "3,000"},
+                   {"RefinanceCosts",
+                    nomorika::ui::groupedYen(440000 + 20000 + 20000 + 400000 + 100000 + 3000 + 33000 - 50000)}}
+        << "" << false;
+    QTest::newRow("after 24 payments, the remaining term by default")
+        << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=24", "NewRate=1"}
+        << Figures{{"NewTermPlaceholder", "33"}} << "" << false;
+    QTest::newRow("after 25 payments, rounded up to a whole year")
+        << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=25", "NewRate=1"}
+        << Figures{{"NewTermPlaceholder", "33"}} << "" << false;
+  }
+  void refinancing() {
+    QFETCH(QStringList, typed);
+    QFETCH(Figures, figures);
+    QFETCH(QString, verdict);
+    QFETCH(bool, red);
+    CompareFixture f;
+    f.type(typed);
+    QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), "");
+    for (auto it = figures.begin(); it != figures.end(); ++it) {
+      if (it.key() == "NewTermPlaceholder") {
+        QCOMPARE(f.field("NewTerm")->placeholderText(), it.value());
+      } else if (auto* field = f.window.findChild<EntryField*>(it.key())) {
+        QCOMPARE(field->text(), it.value());
+      } else {
+        QCOMPARE(f.figure(it.key()), it.value());
+      }
+    }
+    if (!verdict.isEmpty()) QCOMPARE(f.find<QLabel>("Verdict")->text(), verdict);
+    QColor saving = f.find<ResultFigure>("Saving")->palette().color(QPalette::WindowText);
+    QCOMPARE(saving == QColor{nomorika::ui::warningRed}, red);
+  }
+
+  void publishedCaseAfter24Payments() {
+    CompareFixture f;
+    f.type({"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=24", "NewRate=1",
+            "StampDutyNew=", "RegistrationTaxNew=", "Properties="});
+    const auto& refinancing =
+        dynamic_cast<nomorika::ui::RefinancePage&>(*f.find<QWidget>("RefinancePage")).refinancing();
+    QVERIFY2(refinancing, qPrintable(f.find<QLabel>("RefinanceRefusal")->text()));
+    QVERIFY(std::abs(refinancing->balance - 28790000) < 10000);  // about 2,879万円
+    QVERIFY(std::abs(refinancing->newPayment - 85392) <= 2);
+    QCOMPARE(refinancing->remainingPayments, 396);
+    QCOMPARE(f.yen("Balance"), refinancing->balance);
+    QCOMPARE(f.yen("NewPayment"), refinancing->newPayment);
+    // A term typed replaces the default.
+    f.type({"NewTerm=25"});
+    QVERIFY(f.yen("NewPayment") > 85392 + 10000);
+  }
+
+  void borrowedCostsLeaveNoneToRecover() {
+    CompareFixture f;
+    f.type({"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5", "NewRate=2.5",
+            "StampDutyNew=", "RegistrationTaxNew=", "Properties=", "OtherCostsNew=500000", "BorrowCosts=on"});
+    QVERIFY(f.yen("NewPayment") > 105980);  // the costs are paid back with the loan
+    QCOMPARE(f.yen("Saving"), f.yen("RemainingTotal") - f.yen("NewTotal"));
+    QCOMPARE(f.figure("BreakEven"), "");
+    QCOMPARE(f.find<QLabel>("Verdict")->text(),
+             QStringLiteral("借り換えで %1 円得になります（諸費用は借入に含めるので、回収する諸費用はありません）")
+                 .arg(f.figure("Saving")));
+  }
+
+  void refinancingRefusalsSayWhy_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QStringList current{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5"};
+    QTest::newRow("no amount") << QStringList{"CurrentTerm=20", "CurrentRate=3.5"} << "当初借入額を入力して下さい。";
+    QTest::newRow("no term") << QStringList{"CurrentAmount=20000000", "CurrentRate=3.5"}
+                             << "当初期間を入力して下さい。";
+    QTest::newRow("no rate") << QStringList{"CurrentAmount=20000000", "CurrentTerm=20"} << "今の金利を入力して下さい。";
+    QTest::newRow("a rate above 100 ％") << QStringList{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=101"}
+                                         << "今のローンは、この期間と金利では計算できません。";
+    QTest::newRow("every payment made") << (current + QStringList{"PaymentsMade=240", "NewRate=2.5"})
+                                        << "返済済み回数は、0～239 回で入力して下さい。";
+    QTest::newRow("no new rate") << current << "借り換え後の金利を入力して下さい。";
+    QTest::newRow("a fee that is no number")
+        << (current + QStringList{"NewRate=2.5", "FeePercentNew=."}) << "事務手数料の ％ を正しく入力して下さい。";
+  }
+  void refinancingRefusalsSayWhy() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, refusal);
+    CompareFixture f;
+    f.type(typed);
+    QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), refusal);
+    QCOMPARE(f.figure("Saving"), "");
+    QCOMPARE(f.find<QLabel>("Verdict")->text(), "");
+  }
+
+  // Columns added and removed, then the window closed: nothing is left that nothing owns.
+  void aClosedWindowLeavesNoObjectBehind() {
+    auto openAndClose = [] {
+      auto* window = new CompareWindow{{}, LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
+      window->show();
+      window->addOffer();
+      window->addOffer();
+      window->removeOffer(1);
+      QApplication::processEvents();
+      window->close();  // deletes itself
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    };
+    openAndClose();  // the first makes what Qt keeps for any later window
+    nomorika::test::LiveObjects live;
+    openAndClose();
+    QStringList lost = live.lostRoots();
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));
+  }
+
+  void roundingRecomputesBothTabs() {
+    CompareFixture f;
+    f.type(offerA + QStringList{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5", "NewRate=2.5"});
+    QStringList before{f.figure("Result1A"), f.figure("NewTotal")};
+    f.type({"CompareRounding=#1"});
+    QCOMPARE(f.window.rounding(), nomorika::Rounding::HalfUp);
+    QVERIFY(f.figure("Result1A") != before[0]);
+    QVERIFY(f.figure("NewTotal") != before[1]);
+  }
+};
+
+NOMORIKA_OFFSCREEN_TEST_MAIN(CompareWindowTest)
+#include "compare_window_test.moc"

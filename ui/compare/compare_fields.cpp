@@ -1,0 +1,204 @@
+#include "ui/compare/compare_fields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "costs/costs.h"
+#include "money/reading.h"
+#include "ui/result_figure.h"
+#include "ui/style.h"
+
+namespace nomorika::ui {
+namespace {
+
+using Kind = EntryField::Kind;
+
+// The housing relief's rate and the full one, in per cent.
+constexpr const char* reliefPercent = "0.1";
+constexpr const char* fullPercent = "0.4";
+
+int boxWidthFor(const QWidget* widget, const char* widest) {
+  QFontMetrics metrics = widget->fontMetrics();
+  return metrics.horizontalAdvance(QString::fromUtf8(widest)) + metrics.averageCharWidth() * 2;
+}
+
+}  // namespace
+
+std::string textOf(const EntryField* field) { return field->text().toStdString(); }
+
+std::int64_t wholeNumberIn(const EntryField* field) {
+  Money value = fromText(textOf(field));
+  return value.isValid() ? value.count() / Money::scale : 0;
+}
+
+EntryField* namedField(EntryField::Kind kind, const QString& name, const QString& caption, const QString& tooltip,
+                       const PlatformEffects& effects, const std::function<void()>& changed) {
+  auto* field = new EntryField{kind, effects.beep};
+  field->setObjectName(name);
+  field->setAccessibleName(caption);
+  field->setToolTip(tooltip);
+  field->setFixedWidth(boxWidthFor(field, kind == Kind::Amount ? "9,999,999,999" : "99.999"));
+  QObject::connect(field, &QLineEdit::textChanged, field, [changed] { changed(); });
+  return field;
+}
+
+QWidget* cellOf(std::initializer_list<QWidget*> widgets, const char* unit) {
+  auto* cell = new QWidget;
+  auto* row = new QHBoxLayout{cell};
+  row->setContentsMargins({});
+  for (QWidget* widget : widgets) row->addWidget(widget);
+  if (unit) row->addWidget(new QLabel{QString::fromUtf8(unit)});
+  row->addStretch();
+  return cell;
+}
+
+ResultFigure* namedFigure(const QString& name, const QString& caption, const char* unit) {
+  auto* figure = new ResultFigure{caption};
+  figure->setObjectName(name);
+  figure->setUnit(QString::fromUtf8(unit));
+  figure->setFigurePoints(11.25);
+  figure->setFixedSize(boxWidthFor(figure, "9,999,999,999,999"), figure->fontMetrics().height() + 6);
+  return figure;
+}
+
+QLabel* reasonLine(const QString& name) {
+  auto* label = new QLabel;
+  label->setObjectName(name);
+  label->setMinimumHeight(label->fontMetrics().height());
+  setTextColour(label, warningRed);
+  return label;
+}
+
+QComboBox* methodChoice(const QString& name, const std::function<void()>& changed) {
+  auto* choice = new QComboBox;
+  choice->setObjectName(name);
+  choice->setAccessibleName(QStringLiteral("方式"));
+  choice->addItem(QStringLiteral("元利均等"), int(Method::EqualInstallment));
+  choice->addItem(QStringLiteral("元金均等"), int(Method::EqualPrincipal));
+  QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [changed] { changed(); });
+  return choice;
+}
+
+CostFields::CostFields(const QString& suffix, const QString& spoken, const PlatformEffects& effects,
+                       std::function<void()> changed)
+    : changed_{std::move(changed)} {
+  auto field = [&](Kind kind, const char* name, const char* caption, const char* tooltip) {
+    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
+                      QString::fromUtf8(tooltip), effects, [this] { changed_(); });
+  };
+  feePercent_ = field(Kind::Rate, "FeePercent", "事務手数料", "借入額に対する事務手数料の割合を入力して下さい。");
+  feeYen_ = field(Kind::Amount, "FeeYen", "事務手数料", "事務手数料の額を入力して下さい。");
+  feeUnit_ = new QComboBox;
+  feeUnit_->setObjectName(QStringLiteral("FeeUnit") + suffix);
+  feeUnit_->setAccessibleName(QStringLiteral("事務手数料の単位") + spoken);
+  feeUnit_->addItems({QStringLiteral("％"), QStringLiteral("円")});
+  QObject::connect(feeUnit_, &QComboBox::currentIndexChanged, feeUnit_, [this] {
+    showFeeUnit();
+    changed_();
+  });
+  guarantee_ = field(Kind::Amount, "Guarantee", "保証料", "一括で支払う保証料を入力して下さい。");
+  // A tax the user has edited is the user's from then on: an emptied one is none (an electronic contract
+  // bears no stamp duty), and neither follows the amount any more.
+  auto tax = [&](const char* name, const char* caption, const char* tooltip, bool* typed) {
+    return namedField(Kind::Amount, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
+                      QString::fromUtf8(tooltip), effects, [this, typed] {
+                        if (!filling_) *typed = true;
+                        changed_();
+                      });
+  };
+  stampDuty_ =
+      tax("StampDuty", "印紙税", "金銭消費貸借契約書の印紙税です。借入額から自動で入ります。", &stampDutyTyped_);
+  registrationTax_ = tax("RegistrationTax", "登録免許税", "抵当権設定登記の登録免許税です。借入額から自動で入ります。",
+                         &registrationTaxTyped_);
+  relief_ = new QCheckBox{QStringLiteral("軽減 0.1％")};
+  relief_->setObjectName(QStringLiteral("Relief") + suffix);
+  relief_->setAccessibleName(relief_->text() + spoken);
+  relief_->setToolTip(QStringLiteral("住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。"));
+  relief_->setChecked(true);
+  QObject::connect(relief_, &QCheckBox::toggled, relief_, [this] {
+    registrationTaxTyped_ = false;  // the rate chosen anew: the tax follows it
+    fillFor(amount_);
+  });
+  scrivener_ = field(Kind::Amount, "Scrivener", "司法書士報酬", "登記を頼む司法書士への報酬を入力して下さい。");
+  other_ = field(Kind::Amount, "OtherCosts", "その他", "火災保険料など、その他の諸費用を入力して下さい。");
+  showFeeUnit();
+  const QStringList captions = CostFields::captions();
+  QWidget* cells[] = {cellOf({feePercent_, feeYen_, feeUnit_}),
+                      cellOf({guarantee_}, "円"),
+                      cellOf({stampDuty_}, "円"),
+                      cellOf({registrationTax_, new QLabel{QStringLiteral("円")}, relief_}),
+                      cellOf({scrivener_}, "円"),
+                      cellOf({other_}, "円")};
+  for (qsizetype i = 0; i < captions.size(); ++i) rows_.push_back({captions[i], cells[i]});
+}
+
+QStringList CostFields::captions() {
+  return {QStringLiteral("事務手数料"), QStringLiteral("保証料"),       QStringLiteral("印紙税"),
+          QStringLiteral("登録免許税"), QStringLiteral("司法書士報酬"), QStringLiteral("その他")};
+}
+
+void CostFields::fillFor(std::int64_t amount) {
+  amount_ = amount;
+  filling_ = true;
+  auto fill = [](EntryField* field, std::optional<std::int64_t> yen) {
+    QString text = yen ? QString::number(*yen) : QString{};
+    if (field->text().remove(',') != text) field->setText(text);
+  };
+  if (!stampDutyTyped_) fill(stampDuty_, stampDuty());
+  if (!registrationTaxTyped_) fill(registrationTax_, registrationTax());
+  filling_ = false;
+  changed_();
+}
+
+std::optional<std::int64_t> CostFields::stampDuty() const {
+  if (amount_ <= 0) return std::nullopt;
+  return loanContractStampDuty(amount_);
+}
+
+std::optional<std::int64_t> CostFields::registrationTax() const {
+  if (amount_ <= 0) return std::nullopt;
+  return mortgageRegistrationTax(amount_, relief_->isChecked() ? reliefPercent : fullPercent);
+}
+
+bool CostFields::feeInPercent() const { return feeUnit_->currentIndex() == 0; }
+
+void CostFields::showFeeUnit() {
+  feePercent_->setVisible(feeInPercent());
+  feeYen_->setVisible(!feeInPercent());
+}
+
+std::optional<std::int64_t> CostFields::total() const {
+  std::int64_t fee = wholeNumberIn(feeYen_);
+  if (feeInPercent()) {
+    std::optional<std::int64_t> percentage =
+        feePercent_->text().isEmpty() ? 0 : percentageFee(amount_, textOf(feePercent_));
+    if (!percentage) return std::nullopt;
+    fee = *percentage;
+  }
+  return fee + wholeNumberIn(guarantee_) + wholeNumberIn(stampDuty_) + wholeNumberIn(registrationTax_) +
+         wholeNumberIn(scrivener_) + wholeNumberIn(other_);
+}
+
+QString CostFields::refusal() const { return QStringLiteral("事務手数料の ％ を正しく入力して下さい。"); }
+
+void CostFields::copyFrom(const CostFields& other) {
+  feeUnit_->setCurrentIndex(other.feeUnit_->currentIndex());
+  relief_->setChecked(other.relief_->isChecked());
+  for (auto [to, from] : {std::pair{feePercent_, other.feePercent_}, std::pair{feeYen_, other.feeYen_},
+                          std::pair{guarantee_, other.guarantee_}, std::pair{scrivener_, other.scrivener_},
+                          std::pair{other_, other.other_}}) {
+    to->setText(from->text());
+  }
+  // A tax the user set stays theirs in the copy; one filled in is filled for the copy's own amount.
+  filling_ = true;
+  stampDuty_->setText(other.stampDuty_->text());
+  registrationTax_->setText(other.registrationTax_->text());
+  filling_ = false;
+  stampDutyTyped_ = other.stampDutyTyped_;
+  registrationTaxTyped_ = other.registrationTaxTyped_;
+  fillFor(amount_);
+}
+
+}  // namespace nomorika::ui

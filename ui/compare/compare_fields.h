@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/entry_field.h"
+#include "ui/platform.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace nomorika::ui {
+
+class ResultFigure;
+
+// The parts both tabs of 比較・借り換え build their rows from.
+
+std::string textOf(const EntryField* field);
+// The whole number in the field, 0 when empty.
+std::int64_t wholeNumberIn(const EntryField* field);
+
+// A field that reports each change, read aloud by its caption.
+EntryField* namedField(EntryField::Kind kind, const QString& name, const QString& caption, const QString& tooltip,
+                       const PlatformEffects& effects, const std::function<void()>& changed);
+// The widgets side by side, a unit after them when given, as one cell of a row.
+QWidget* cellOf(std::initializer_list<QWidget*> widgets, const char* unit = nullptr);
+// A result in a sunken box as wide as 9,999,999,999,999, its unit beside it in the cell.
+ResultFigure* namedFigure(const QString& name, const QString& caption, const char* unit = "円");
+// One line in the warning colour, its place kept while empty, so nothing moves.
+QLabel* reasonLine(const QString& name);
+// 元利均等 and 元金均等, in that order.
+QComboBox* methodChoice(const QString& name, const std::function<void()>& changed);
+
+// 事務手数料 (％ or 円), 保証料, 印紙税 and 登録免許税 (filled for the amount borrowed until the user edits them),
+// 司法書士報酬 and その他: the costs of taking out a loan, its controls' names ending in `suffix` and their
+// spoken names in `spoken` (（案A）), so that a screen reader tells the columns apart.
+class CostFields {
+ public:
+  struct Row {
+    QString caption;
+    QWidget* cell;
+  };
+
+  CostFields(const QString& suffix, const QString& spoken, const PlatformEffects& effects,
+             std::function<void()> changed);
+
+  // The rows' captions, top to bottom.
+  static QStringList captions();
+  const std::vector<Row>& rows() const { return rows_; }
+  // 印紙税 and 登録免許税 for the amount borrowed, each unless the user has typed one of their own.
+  void fillFor(std::int64_t amount);
+  // Every cost for the amount filled for; nothing when the fee's percentage is refused.
+  std::optional<std::int64_t> total() const;
+  // Why total() refuses, in one line.
+  QString refusal() const;
+  // The other's texts and choices, as if typed here.
+  void copyFrom(const CostFields& other);
+
+ private:
+  bool feeInPercent() const;
+  // The taxes on the amount, as they are filled in.
+  std::optional<std::int64_t> stampDuty() const;
+  std::optional<std::int64_t> registrationTax() const;
+  void showFeeUnit();
+
+  std::function<void()> changed_;
+  std::vector<Row> rows_;
+  EntryField* feePercent_ = nullptr;
+  EntryField* feeYen_ = nullptr;
+  QComboBox* feeUnit_ = nullptr;
+  EntryField* guarantee_ = nullptr;
+  EntryField* stampDuty_ = nullptr;
+  EntryField* registrationTax_ = nullptr;
+  QCheckBox* relief_ = nullptr;
+  EntryField* scrivener_ = nullptr;
+  EntryField* other_ = nullptr;
+  bool filling_ = false;
+  bool stampDutyTyped_ = false;
+  bool registrationTaxTyped_ = false;
+  std::int64_t amount_ = 0;
+};
+
+}  // namespace nomorika::ui
