@@ -115,6 +115,17 @@ TEST(VariableRate, WithoutTheRuleThePaymentFollowsTheRateAtOnce) {
   EXPECT_EQ(s->rows.back().balance, 0);
 }
 
+// The earliest change, from the second payment, is followed from that payment on.
+TEST(VariableRate, WithoutTheRuleAChangeFromTheSecondPaymentIsFollowedAtOnce) {
+  const RateChange rise[] = {{2, "5.375"}};
+  auto s = scheduleEqualInstallmentVariable("10,000,000", "30", "2.375", Rounding::Down, rise, false);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->rows[0].payment, 38'865);
+  EXPECT_GT(s->rows[1].payment, 38'865 * 5 / 4);
+  EXPECT_EQ(s->rows[2].payment, s->rows[1].payment);
+  EXPECT_EQ(mostUnpaid(*s), 0);
+}
+
 TEST(VariableRate, EqualPrincipalKeepsItsPrincipalAndFollowsTheRate) {
   RateChange change[] = {{13, "3.375"}};
   auto fixed = scheduleEqualPrincipal("10,000,000", "30", "2.375", Rounding::Down);

@@ -997,6 +997,18 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(f.window.model()->rows()[0].bonus);
   }
 
+  // Only the copy keys copy; the others move about the table as usual.
+  void otherKeysMoveAboutTheTable() {
+    ScheduleFixture f{mortgage};
+    auto* table = f.find<QTableView>("ScheduleTable");
+    table->setFocus();
+    table->setCurrentIndex(f.window.model()->index(0, ScheduleTableModel::Payment));
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), "before");
+  }
+
   void copyTakesOnlyTheCellsSelected() {
     ScheduleFixture f{mortgage};
     auto* table = f.find<QTableView>("ScheduleTable");
