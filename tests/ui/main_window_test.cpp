@@ -85,7 +85,12 @@ class MainWindowTest : public QObject {
     QTest::newRow("an X display") << QByteArray{} << QByteArray{":0"} << QByteArray{} << true;
     QTest::newRow("a Wayland display") << QByteArray{} << QByteArray{} << QByteArray{"wayland-0"} << true;
     QTest::newRow("a platform chosen, no display") << QByteArray{"offscreen"} << QByteArray{} << QByteArray{} << true;
-    QTest::newRow("nothing at all") << QByteArray{} << QByteArray{} << QByteArray{} << false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const bool availableWithoutOne = false;
+#else
+    const bool availableWithoutOne = true;  // elsewhere the window system is always there
+#endif
+    QTest::newRow("nothing at all") << QByteArray{} << QByteArray{} << QByteArray{} << availableWithoutOne;
   }
 
   void aDisplayIsFoundWhereOneCanBeReached() {

@@ -60,6 +60,7 @@ namespace {
 class FullDisk {
  public:
 #ifdef Q_OS_UNIX
+  static constexpr bool possible = true;
   FullDisk() : previous_{std::signal(SIGXFSZ, SIG_IGN)} {
     getrlimit(RLIMIT_FSIZE, &saved_);
     rlimit full{64, saved_.rlim_max};
@@ -73,6 +74,8 @@ class FullDisk {
  private:
   rlimit saved_{};
   void (*previous_)(int);
+#else
+  static constexpr bool possible = false;  // no limit on a file's size to stand in for a full disk
 #endif
 };
 
@@ -692,6 +695,7 @@ class ScheduleWindowTest : public QObject {
     QFETCH(QString, format);
     QFETCH(QString, place);
     QFETCH(QString, reason);
+    if (place.startsWith("full disk") && !FullDisk::possible) QSKIP("no stand-in for a full disk here");
     QTemporaryDir dir;
     ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
     f.find<QRadioButton>("ViewYearly")->click();
@@ -734,6 +738,7 @@ class ScheduleWindowTest : public QObject {
 
   void printingToAFileIsSavingAPdf() {
     QFETCH(bool, fullDisk);
+    if (fullDisk && !FullDisk::possible) QSKIP("no stand-in for a full disk here");
     if (!havePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     ScheduleFixture f{mortgage};

@@ -146,7 +146,9 @@ void ScheduleWindow::buildControls() {
   table->verticalHeader()->hide();
   // Columns as wide as their widest possible text, so no figure is cut.
   QFontMetrics metrics = table->fontMetrics();
-  const int padding = metrics.horizontalAdvance(QLatin1Char('0')) * 2;
+  // A cell draws its text inside the style's margins; a figure's width of room besides.
+  const int textMargins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+  const int padding = metrics.horizontalAdvance(QLatin1Char('0')) * 2 + textMargins;
   columnWidths_ = {metrics.horizontalAdvance(QStringLiteral("1177–1188")) + padding,
                    metrics.horizontalAdvance(QStringLiteral("年目")) + padding};
   for (int column = ScheduleTableModel::Payment; column <= ScheduleTableModel::UnpaidInterest; ++column) {
