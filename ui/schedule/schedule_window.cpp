@@ -144,17 +144,22 @@ void ScheduleWindow::buildControls() {
   table->setModel(model_);
   table->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table->verticalHeader()->hide();
-  // Columns as wide as their widest possible text, so no figure is cut.
+  // Columns as wide as their widest possible text, so no figure is cut. In a
+  // proportional font the digits differ, so each 9 stands for the widest one.
   QFontMetrics metrics = table->fontMetrics();
-  // A cell draws its text inside the style's margins; a figure's width of room besides.
-  const int textMargins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-  const int padding = metrics.horizontalAdvance(QLatin1Char('0')) * 2 + textMargins;
-  columnWidths_ = {metrics.horizontalAdvance(QStringLiteral("1177–1188")) + padding,
-                   metrics.horizontalAdvance(QStringLiteral("年目")) + padding};
-  for (int column = ScheduleTableModel::Payment; column <= ScheduleTableModel::UnpaidInterest; ++column) {
-    columnWidths_.push_back(metrics.horizontalAdvance(QStringLiteral("999,999,999,999")) + padding);
+  QChar widestDigit = '0';
+  for (QChar digit : QStringLiteral("123456789")) {
+    if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit)) widestDigit = digit;
   }
-  columnWidths_.push_back(metrics.horizontalAdvance(QStringLiteral("999,999")) + padding);  // 控除額
+  // A cell draws its text inside the style's margins; two digits' room besides.
+  const int textMargins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+  const int padding = metrics.horizontalAdvance(widestDigit) * 2 + textMargins;
+  auto widthOf = [&](QString text) { return metrics.horizontalAdvance(text.replace('9', widestDigit)) + padding; };
+  columnWidths_ = {widthOf(QStringLiteral("9999–9999")), widthOf(QStringLiteral("年目"))};
+  for (int column = ScheduleTableModel::Payment; column <= ScheduleTableModel::UnpaidInterest; ++column) {
+    columnWidths_.push_back(widthOf(QStringLiteral("999,999,999,999")));
+  }
+  columnWidths_.push_back(widthOf(QStringLiteral("999,999")));  // 控除額
   table->horizontalHeader()->setStretchLastSection(true);
   table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
   table->onCopy = [this] { copySelection(); };
