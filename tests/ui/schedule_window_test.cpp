@@ -231,7 +231,11 @@ class ScheduleWindowTest : public QObject {
       for (int row = 0; row < f.window.model()->rowCount(); ++row) {
         widest = std::max(widest, table->fontMetrics().horizontalAdvance(f.cell(row, column)));
       }
-      QVERIFY2(widest + margins <= table->columnWidth(column), qPrintable(QStringLiteral("column %1").arg(column)));
+      QVERIFY2(widest + margins <= table->columnWidth(column), qPrintable(QStringLiteral("column %1: %2 + %3 > %4")
+                                                                              .arg(column)
+                                                                              .arg(widest)
+                                                                              .arg(margins)
+                                                                              .arg(table->columnWidth(column))));
     }
   }
 

@@ -146,7 +146,8 @@ void ScheduleWindow::buildControls() {
   table->verticalHeader()->hide();
   // Columns as wide as their widest possible text, so no figure is cut. In a
   // proportional font the digits differ, so each 9 stands for the widest one.
-  QFontMetrics metrics = table->fontMetrics();
+  // The table takes the window's font once it is laid in; measure with that.
+  QFontMetrics metrics = fontMetrics();
   QChar widestDigit = '0';
   for (QChar digit : QStringLiteral("123456789")) {
     if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit)) widestDigit = digit;
