@@ -437,6 +437,13 @@ class PlanWindowTest : public QObject {
            "yearly": false, "count": 1}]},
            "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
         << notOne;
+    QTest::newRow("a payment number no int holds")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalPrincipal",
+           "amount": "1,000,000", "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+           "prepayments": {"applied": true, "rows": [{"afterPayment": 1e300, "amount": "1000", "type": "shortenTerm",
+           "yearly": false, "count": 1}]},
+           "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
+        << notOne;
     QTest::newRow("a later version")
         << QByteArray{R"({"format": "nomorika-loan", "version": 2, "schedule": {}})"}
         << "このファイルは新しい版の nomorika-loan で保存されたため（形式 2）、開けません。";
@@ -541,7 +548,37 @@ class PlanWindowTest : public QObject {
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows[0]->schedule().totalPaid, saved.window.schedule().totalPaid);
     QVERIFY(windows[0]->isWindow());
+    QVERIFY(windows[0]->isVisible());
     QVERIFY(warnings.isEmpty());
+  }
+
+  // Every method and rounding comes back as it was saved.
+  void eachLoanComesBackAsSaved_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("bonus");
+    QTest::addColumn<bool>("roundDown");
+    QTest::newRow("元利均等, 四捨五入") << int(Method::EqualInstallment) << "" << false;
+    QTest::newRow("元金均等, 切り捨て") << int(Method::EqualPrincipal) << "" << true;
+    QTest::newRow("アドオン with a bonus share, 四捨五入") << int(Method::AddOn) << "500,000" << false;
+  }
+
+  void eachLoanComesBackAsSaved() {
+    QFETCH(int, method);
+    QFETCH(QString, bonus);
+    QFETCH(bool, roundDown);
+    QTemporaryDir dir;
+    ScheduleFixture f{LoanSnapshot{Method(method), "3,000,000", bonus.toStdString(), "5", "3"}};
+    if (roundDown) f.find<QRadioButton>("RoundDown")->click();
+    f.savePath = dir.filePath("loan.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    f.openPath = f.savePath;
+    ScheduleWindow* opened = openedFrom(f);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), f.window.windowTitle());
+    QCOMPARE(opened->findChild<QLabel*>("ScheduleInputs")->text(),
+             f.window.findChild<QLabel*>("ScheduleInputs")->text());
+    QCOMPARE(opened->findChild<QRadioButton*>("RoundDown")->isChecked(), roundDown);
+    QCOMPARE(opened->schedule().totalPaid, f.window.schedule().totalPaid);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace nomorika::ui {
@@ -42,7 +43,8 @@ std::optional<T> valueOf(const Word<T> (&words)[N], const QJsonValue& word) {
 std::optional<int> whole(const QJsonValue& value, int lowest, int highest) {
   if (!value.isDouble()) return std::nullopt;
   double number = value.toDouble();
-  if (number != static_cast<int>(number) || number < lowest || number > highest) return std::nullopt;
+  // In range first: a double that no int holds is not to be cast to one.
+  if (!(number >= lowest && number <= highest) || number != std::trunc(number)) return std::nullopt;
   return static_cast<int>(number);
 }
 
