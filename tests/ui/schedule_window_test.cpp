@@ -1165,6 +1165,10 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(ministry.window.findChildren<QWidget*>("RateChangeRow").size(), 1);
     QCOMPARE(ministry.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->text(),
              "3.375");
+    // A zero after the point stays: 2.05 % + 2 % is 4.05 %, not 4.5 %.
+    ScheduleFixture small{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.05"}};
+    QTest::mouseClick(small.find<QPushButton>("RiseBy2"), Qt::LeftButton);
+    QCOMPARE(small.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->text(), "4.05");
 
     ScheduleFixture oneYear{LoanSnapshot{Method::EqualInstallment, "1,000,000", "", "1", "3"}};
     QTest::mouseClick(oneYear.find<QPushButton>("RiseBy1"), Qt::LeftButton);
