@@ -16,6 +16,7 @@
 #include "ui/etched_line.h"
 #include "ui/geometry.h"
 #include "ui/schedule/loan_snapshot.h"
+#include "ui/schedule/plan_file.h"
 #include "ui/style.h"
 
 namespace nomorika::ui {
@@ -90,8 +91,8 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
   QAction* open = menuBar()->addAction(QStringLiteral("開く…"));
   open->setObjectName(QStringLiteral("Open"));
   open->setShortcut(Qt::CTRL | Qt::Key_O);
-  open->setToolTip(QStringLiteral("保存した返済予定表のファイルを開きます。（Ctrl+O）"));
-  connect(open, &QAction::triggered, this, [this] { openPlanFile(effects_, this); });
+  open->setToolTip(QStringLiteral("保存した返済予定表や比較・借り換えのファイルを開きます。（Ctrl+O）"));
+  connect(open, &QAction::triggered, this, &MainWindow::openPlanFile);
   QAction* compare = menuBar()->addAction(QStringLiteral("比較・借り換え"));
   compare->setObjectName(QStringLiteral("Compare"));
   compare->setShortcut(Qt::CTRL | Qt::Key_K);
@@ -187,6 +188,34 @@ void MainWindow::openCompare() {
   compare_->show();
   compare_->raise();
   compare_->activateWindow();
+}
+
+void MainWindow::openPlanFile() {
+  std::optional<OpenedPlanFile> opened = choosePlanFile(effects_, this);
+  if (!opened) return;
+  const QJsonObject& parts = opened->parts;
+  if (!parts.contains("schedule") && !parts.contains("compare")) {
+    warnNotOpened(effects_, this, opened->path, QStringLiteral("このファイルには、開ける内容が保存されていません。"));
+    return;
+  }
+  // Each part the file holds, in its own window; one that cannot be shown says why and leaves the other.
+  if (parts.contains("schedule")) {
+    std::variant<SavedSchedule, QString> schedule = scheduleIn(parts);
+    if (auto* why = std::get_if<QString>(&schedule)) {
+      warnNotOpened(effects_, this, opened->path, *why);
+    } else {
+      openSavedSchedule(std::get<SavedSchedule>(schedule), effects_, this);
+    }
+  }
+  if (parts.contains("compare")) {
+    std::variant<SavedComparison, QString> comparison = comparisonIn(parts);
+    if (auto* why = std::get_if<QString>(&comparison)) {
+      warnNotOpened(effects_, this, opened->path, *why);
+      return;
+    }
+    openCompare();
+    if (compare_) restoreComparison(compare_, std::get<SavedComparison>(comparison));
+  }
 }
 
 LoanSnapshot MainWindow::compareStart() {

@@ -31,6 +31,8 @@ class MainWindow : public QMainWindow {
   void openBorrowingLimit();
   // 比較・借り換え, one window at a time, its first offer from the page shown when it opens.
   void openCompare();
+  // 開く…: a 返済予定表 window for a saved schedule, the 比較・借り換え window for a saved comparison.
+  void openPlanFile();
   // The page's amount, term and rate; nothing from the add-on page, whose loans the comparison does not take.
   LoanSnapshot compareStart();
   // Beside the calculator or under it, where the screen has room, so that neither hides the other.

@@ -13,12 +13,18 @@ namespace nomorika::ui {
 
 struct LoanSnapshot;
 struct PlatformEffects;
+struct SavedComparison;
+struct SavedSchedule;
 
 // A new 返済予定表 window of the loan, owned by `owner`.
 QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner);
 // A plan file chosen in the open dialogue, as a new 返済予定表 window owned by
-// `owner`; nothing, after saying why, when the file is not one it can show.
-QWidget* openPlanFile(const PlatformEffects& effects, QWidget* owner);
+// `owner`; nothing, after saying why, when the file holds no schedule it can show.
+QWidget* openScheduleFile(const PlatformEffects& effects, QWidget* owner);
+// A new 返済予定表 window, owned by `owner`, as it was saved.
+QWidget* openSavedSchedule(const SavedSchedule& saved, const PlatformEffects& effects, QWidget* owner);
+// The 比較・借り換え window `window` as it was saved; false when it is no such window.
+bool restoreComparison(QWidget* window, const SavedComparison& saved);
 // A new 借入可能額 window, owned by `owner`; `useLoan` receives the loan that
 // its 「この借入額で計算」 hands to the calculator.
 QWidget* openBorrowingLimitWindow(const PlatformEffects& effects,

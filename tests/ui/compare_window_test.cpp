@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include "ui/chart/chart.h"
 #include "ui/compare/refinance_page.h"
 #include "ui/entry_field.h"
+#include "ui/main_window.h"
 #include "ui/result_figure.h"
 #include "ui/style.h"
 
@@ -38,7 +42,7 @@ enum { Monthly, Total, Interest, Costs, GrandTotal, Difference };
 // A 比較・借り換え window on its own, whose beeps, save paths and warnings are the test's.
 struct CompareFixture {
   int beeps = 0;
-  QString savePath, suggestedPath;
+  QString savePath, suggestedPath, openPath;
   QStringList warnings;
   CompareWindow window{effects(), LoanSnapshot{Method::EqualInstallment, "", "", "", ""}};
 
@@ -49,6 +53,7 @@ struct CompareFixture {
       suggestedPath = suggested;
       return savePath;
     };
+    effects.chooseOpenPath = [this](QWidget*, const QString&, const QString&, const QString&) { return openPath; };
     effects.warn = [this](QWidget*, const QString& message) { warnings << message; };
     return effects;
   }
@@ -85,6 +90,43 @@ struct CompareFixture {
   }
   std::int64_t yen(const QString& name) { return figure(name).remove(',').toLongLong(); }
 };
+
+// What every control and figure of a window shows, by name: two windows alike show the same.
+QHash<QString, QString> stateOf(const QWidget& window) {
+  QHash<QString, QString> state;
+  for (auto* field : window.findChildren<EntryField*>()) state[field->objectName()] = field->text();
+  for (auto* choice : window.findChildren<QComboBox*>()) state[choice->objectName()] = choice->currentText();
+  for (auto* box : window.findChildren<QCheckBox*>()) {
+    state[box->objectName()] = box->isChecked() ? "on" : "off";
+    state[box->objectName() + ".enabled"] = box->isEnabled() ? "on" : "off";
+  }
+  for (auto* figure : window.findChildren<ResultFigure*>()) state[figure->objectName()] = figure->text();
+  for (auto* label : window.findChildren<QLabel*>()) {
+    if (!label->objectName().isEmpty()) state[label->objectName()] = label->text();
+  }
+  return state;
+}
+
+// The names whose state differs between two windows, with both states.
+QStringList differences(const QWidget& window, const QWidget& other) {
+  QHash<QString, QString> one = stateOf(window), two = stateOf(other);
+  QStringList differing;
+  for (auto i = one.cbegin(); i != one.cend(); ++i) {
+    if (two.value(i.key()) != i.value()) differing << i.key() + ": " + i.value() + " / " + two.value(i.key());
+  }
+  differing.sort();
+  return differing;
+}
+
+QByteArray readAll(const QString& path) {
+  QFile file{path};
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+  QFile file{path};
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 const QStringList offerA{"AmountA=30000000", "TermA=35", "RateA=1.5"};
 
@@ -472,21 +514,226 @@ class CompareWindowTest : public QObject {
     QCOMPARE(lines[12], "計算できない理由,,借入額を入力して下さい。");
   }
 
-  void csvNotWrittenIsReported_data() {
+  void aSaveNotWrittenIsReported_data() {
+    QTest::addColumn<bool>("plan");
     QTest::addColumn<bool>("cancelled");
-    QTest::newRow("a save cancelled writes nothing, says nothing") << true;
-    QTest::newRow("a folder that is not there is reported") << false;
+    QTest::newRow("a CSV save cancelled writes nothing, says nothing") << false << true;
+    QTest::newRow("a CSV into a folder that is not there is reported") << false << false;
+    QTest::newRow("a plan save cancelled writes nothing, says nothing") << true << true;
+    QTest::newRow("a plan into a folder that is not there is reported") << true << false;
   }
-  void csvNotWrittenIsReported() {
+  void aSaveNotWrittenIsReported() {
+    QFETCH(bool, plan);
     QFETCH(bool, cancelled);
     CompareFixture f;
     QTemporaryDir dir;
-    f.savePath = cancelled ? QString{} : dir.filePath("なし/比較.csv");
+    const QString name = plan ? "比較.nomorika.json" : "比較.csv";
+    f.savePath = cancelled ? QString{} : dir.filePath("なし/" + name);
     f.type(offerA);
-    f.window.saveCsv();
+    if (plan) {
+      QVERIFY(!f.window.savePlan());
+    } else {
+      f.window.saveCsv();
+    }
     QCOMPARE(f.warnings.size(), cancelled ? 0 : 1);
-    if (!cancelled) QVERIFY(f.warnings[0].contains("比較.csv"));
+    if (!cancelled) QVERIFY2(f.warnings[0].contains(name), qPrintable(f.warnings[0]));
+    if (!cancelled) QVERIFY2(f.warnings[0].contains("保存できませんでした"), qPrintable(f.warnings[0]));
     QCOMPARE(QDir{dir.path()}.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+  }
+
+  // ファイル保存… then 開く… in a new window: both tabs as they were typed, and the taxes the user left to the
+  // program still follow the amount.
+  void bothTabsComeBackFromThePlanFile_data() {
+    QTest::addColumn<int>("offers");
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("two offers as they start") << 2 << QStringList{};
+    QTest::newRow("three offers, a rate change, typed taxes, half-up and a refinancing")
+        << 3
+        << (offerA + QStringList{"MethodB=#1",
+                                 "AmountB=25000000",
+                                 "TermB=30",
+                                 "RateB=0.9",
+                                 "ChangeYearB=6",
+                                 "ChangeRateB=2.1",
+                                 "StampDutyB=",
+                                 "FeeUnitB=#1",
+                                 "FeeYenB=550000",
+                                 "ChangeYearC=11",
+                                 "ChangeRateC=2",
+                                 "FiveYearRuleC=off",
+                                 "RegistrationTaxC=12345",
+                                 "ReliefC=off",
+                                 "GuaranteeC=600000",
+                                 "ScrivenerC=100000",
+                                 "OtherCostsC=5000",
+                                 "CompareRounding=#1",
+                                 "CurrentAmount=30000000",
+                                 "CurrentTerm=35",
+                                 "CurrentRate=1.5",
+                                 "PaymentsMade=24",
+                                 "NewMethod=#1",
+                                 "NewTerm=30",
+                                 "NewRate=0.8",
+                                 "FeePercentNew=2.2",
+                                 "Properties=3",
+                                 "Cancellation=4000",
+                                 "PayoffFee=33000",
+                                 "GuaranteeRefund=200000",
+                                 "BorrowCosts=on"});
+    QTest::newRow("four offers, refused ones among them")
+        << 4 << QStringList{"AmountA=10000000", "TermA=99", "RateA=1", "RateB=120", "ChangeYearC=2"};
+  }
+  void bothTabsComeBackFromThePlanFile() {
+    QFETCH(int, offers);
+    QFETCH(QStringList, typed);
+    QTemporaryDir dir;
+    CompareFixture saved;
+    while (saved.window.offerCount() < offers) saved.window.addOffer();
+    saved.type(typed);
+    saved.savePath = dir.filePath("比較.nomorika.json");
+    QTest::mouseClick(saved.find<QPushButton>("SavePlan"), Qt::LeftButton);
+    QVERIFY(saved.suggestedPath.endsWith(".nomorika.json"));
+    QVERIFY(saved.warnings.isEmpty());
+
+    CompareFixture opened;
+    opened.type({"AmountA=1", "RateB=9"});  // overwritten
+    opened.window.addOffer();
+    opened.openPath = saved.savePath;
+    QTest::mouseClick(opened.find<QPushButton>("OpenPlan"), Qt::LeftButton);
+    QVERIFY2(opened.warnings.isEmpty(), qPrintable(opened.warnings.join('\n')));
+    QCOMPARE(opened.window.offerCount(), offers);
+    QVERIFY2(differences(opened.window, saved.window).isEmpty(),
+             qPrintable(differences(opened.window, saved.window).join('\n')));
+
+    const QStringList later{"AmountA=45000000", "AmountB=8000000", "CurrentAmount=20000000"};
+    saved.type(later);
+    opened.type(later);
+    QVERIFY2(differences(opened.window, saved.window).isEmpty(),
+             qPrintable(differences(opened.window, saved.window).join('\n')));
+  }
+
+  // The file keeps what was typed, not what was computed from it.
+  void thePlanFileHoldsTheTextsAlone() {
+    QTemporaryDir dir;
+    CompareFixture f;
+    f.type(offerA + QStringList{"StampDutyB=2000"});
+    f.savePath = dir.filePath("比較.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    QJsonObject file = QJsonDocument::fromJson(readAll(f.savePath)).object();
+    QCOMPARE(file["format"].toString(), "nomorika-loan");
+    QVERIFY(!file.contains("schedule"));
+    QJsonObject compare = file["compare"].toObject();
+    QCOMPARE(compare["rounding"].toString(), "down");
+    QJsonObject first = compare["offers"].toArray()[0].toObject();
+    QCOMPARE(first["amount"].toString(), "30,000,000");
+    QVERIFY(first["costs"].toObject()["stampDuty"].isNull());  // filled in: it follows the amount
+    QCOMPARE(compare["offers"].toArray()[1].toObject()["costs"].toObject()["stampDuty"].toString(), "2,000");
+    QVERIFY(!QString::fromUtf8(readAll(f.savePath)).contains("91,855"));  // 毎月返済額 is computed again
+  }
+
+  // A file without a comparison the window can show says why, and the window stays as it was.
+  void aFileWithoutAComparisonChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    const QString notOne = "このファイルは nomorika-loan の計画ファイルではありません。";
+    QTest::newRow("a schedule alone")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalPrincipal",
+           "amount": "1,000,000", "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+           "prepayments": {"applied": false, "rows": []},
+           "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}}})"}
+        << "このファイルには比較・借り換えが保存されていません。";
+    QTest::newRow("not JSON") << QByteArray{"%PDF-1.4"} << notOne;
+    QTest::newRow("JSON of something else") << QByteArray{R"({"compare": {}, "version": 1})"} << notOne;
+    QTest::newRow("a comparison of one offer")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "compare": {"rounding": "down", "offers": []}})"}
+        << notOne;
+    QTest::newRow("a later version")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 2, "compare": {}})"}
+        << "このファイルは新しい版の nomorika-loan で保存されたため（形式 2）、開けません。";
+    QTest::newRow("no file there") << QByteArray{} << "開けませんでした。";
+  }
+  void aFileWithoutAComparisonChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    CompareFixture f;
+    f.window.addOffer();
+    f.type(offerA + QStringList{"CompareRounding=#1", "CurrentAmount=30000000", "NewRate=0.8"});
+    const auto before = stateOf(f.window);
+    f.openPath = dir.filePath("plan.nomorika.json");
+    if (!bytes.isEmpty()) QVERIFY(writeAll(f.openPath, bytes));
+    QVERIFY(!f.window.openPlan());
+    QCOMPARE(f.warnings.size(), 1);
+    QVERIFY2(f.warnings[0].contains(said), qPrintable(f.warnings[0]));
+    QVERIFY2(f.warnings[0].contains("plan.nomorika.json"), qPrintable(f.warnings[0]));
+    QCOMPARE(stateOf(f.window), before);
+  }
+
+  // A text no field could hold is no file of this program's, whatever else is right in it.
+  void aHandEditedTextIsRefused_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("a letter in an amount") << "amount" << QJsonValue{"3O,000,000"};
+    QTest::newRow("two points in a rate") << "rate" << QJsonValue{"1.5.1"};
+    QTest::newRow("a number for a text") << "term" << QJsonValue{35};
+    QTest::newRow("a method the comparison has not") << "method" << QJsonValue{"addOn"};
+  }
+  void aHandEditedTextIsRefused() {
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QTemporaryDir dir;
+    CompareFixture f;
+    f.type(offerA);
+    f.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    QJsonObject file = QJsonDocument::fromJson(readAll(f.savePath)).object();
+    QJsonObject compare = file["compare"].toObject();
+    QJsonArray offers = compare["offers"].toArray();
+    QJsonObject first = offers[0].toObject();
+    first[key] = value;
+    offers[0] = first;
+    compare["offers"] = offers;
+    file["compare"] = compare;
+    auto read = nomorika::ui::readSavedComparison(QJsonDocument{file}.toJson());
+    QVERIFY(std::holds_alternative<QString>(read));
+    QCOMPARE(std::get<QString>(read), "このファイルは nomorika-loan の計画ファイルではありません。");
+  }
+
+  // The main window's 開く… shows each part the file holds in its own window.
+  void theMainWindowOpensEachPartTheFileHolds_data() {
+    QTest::addColumn<bool>("withSchedule");
+    QTest::newRow("a comparison alone: the comparison window") << false;
+    QTest::newRow("a schedule and a comparison: both windows") << true;
+  }
+  void theMainWindowOpensEachPartTheFileHolds() {
+    QFETCH(bool, withSchedule);
+    QTemporaryDir dir;
+    CompareFixture saved;
+    saved.type(offerA + QStringList{"AmountB=20000000", "CurrentAmount=30000000", "CompareRounding=#1"});
+    saved.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(saved.window.savePlan());
+    if (withSchedule) {
+      QJsonObject file = QJsonDocument::fromJson(readAll(saved.savePath)).object();
+      file["schedule"] = QJsonDocument::fromJson(R"({"loan": {"method": "equalPrincipal", "amount": "1,000,000",
+          "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+          "prepayments": {"applied": false, "rows": []},
+          "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}})")
+                             .object();
+      QVERIFY(writeAll(saved.savePath, QJsonDocument{file}.toJson()));
+    }
+
+    Fixture main;
+    QStringList warnings;
+    auto effects = main.effects();
+    effects.chooseOpenPath = [&](QWidget*, const QString&, const QString&, const QString&) { return saved.savePath; };
+    effects.warn = [&](QWidget*, const QString& message) { warnings << message; };
+    nomorika::ui::MainWindow window{effects};
+    window.findChild<QAction*>("Open")->trigger();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    auto* compare = window.findChild<QWidget*>("CompareWindow");
+    QVERIFY(compare && compare->isVisible());
+    QVERIFY2(differences(*compare, saved.window).isEmpty(), qPrintable(differences(*compare, saved.window).join('\n')));
+    QCOMPARE(window.findChildren<QWidget*>("ScheduleWindow").size(), withSchedule ? 1 : 0);
   }
 
   void refinancing_data() {

@@ -423,7 +423,10 @@ class PlanWindowTest : public QObject {
     const QString notOne = "このファイルは nomorika-loan の計画ファイルではありません。";
     QTest::newRow("not JSON") << QByteArray{"%PDF-1.4"} << notOne;
     QTest::newRow("JSON of something else") << QByteArray{R"({"name": "x", "version": 1})"} << notOne;
-    QTest::newRow("no schedule part") << QByteArray{R"({"format": "nomorika-loan", "version": 1})"} << notOne;
+    const QString noSchedule = "このファイルには返済予定表が保存されていません。";
+    QTest::newRow("no schedule part") << QByteArray{R"({"format": "nomorika-loan", "version": 1})"} << noSchedule;
+    QTest::newRow("a comparison alone")
+        << QByteArray{R"({"format": "nomorika-loan", "version": 1, "compare": {"rounding": "down"}})"} << noSchedule;
     QTest::newRow("a loan its method refuses")
         << QByteArray{R"({"format": "nomorika-loan", "version": 1, "schedule": {"loan": {"method": "equalInstallment",
            "amount": "0", "bonusShare": "", "term": "30", "rate": "3"}, "rounding": "halfUp", "view": "monthly",

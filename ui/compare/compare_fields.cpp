@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <utility>
 
 #include "costs/costs.h"
 #include "money/reading.h"
@@ -141,14 +142,15 @@ QStringList CostFields::captions() {
 
 void CostFields::fillFor(std::int64_t amount) {
   amount_ = amount;
-  filling_ = true;
+  // Each fill is reported, and the report may fill again: only the outermost ends the filling.
+  const bool outermost = !std::exchange(filling_, true);
   auto fill = [](EntryField* field, std::optional<std::int64_t> yen) {
     QString text = yen ? QString::number(*yen) : QString{};
     if (field->text().remove(',') != text) field->setText(text);
   };
   if (!stampDutyTyped_) fill(stampDuty_, stampDuty());
   if (!registrationTaxTyped_) fill(registrationTax_, registrationTax());
-  filling_ = false;
+  if (outermost) filling_ = false;
   changed_();
 }
 
@@ -198,6 +200,36 @@ void CostFields::copyFrom(const CostFields& other) {
   filling_ = false;
   stampDutyTyped_ = other.stampDutyTyped_;
   registrationTaxTyped_ = other.registrationTaxTyped_;
+  fillFor(amount_);
+}
+
+SavedCosts CostFields::saved() const {
+  auto typed = [](bool typed, const EntryField* tax) { return typed ? std::optional{tax->text()} : std::nullopt; };
+  return {!feeInPercent(),
+          feePercent_->text(),
+          feeYen_->text(),
+          guarantee_->text(),
+          typed(stampDutyTyped_, stampDuty_),
+          typed(registrationTaxTyped_, registrationTax_),
+          relief_->isChecked(),
+          scrivener_->text(),
+          other_->text()};
+}
+
+void CostFields::restore(const SavedCosts& saved) {
+  feeUnit_->setCurrentIndex(saved.feeInYen ? 1 : 0);
+  relief_->setChecked(saved.relief);
+  for (auto [field, text] : {std::pair{feePercent_, &saved.feePercent}, std::pair{feeYen_, &saved.feeYen},
+                             std::pair{guarantee_, &saved.guarantee}, std::pair{scrivener_, &saved.scrivener},
+                             std::pair{other_, &saved.other}}) {
+    field->setText(*text);
+  }
+  filling_ = true;
+  stampDuty_->setText(saved.stampDuty.value_or(QString{}));
+  registrationTax_->setText(saved.registrationTax.value_or(QString{}));
+  filling_ = false;
+  stampDutyTyped_ = saved.stampDuty.has_value();
+  registrationTaxTyped_ = saved.registrationTax.has_value();
   fillFor(amount_);
 }
 

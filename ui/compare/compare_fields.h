@@ -12,6 +12,7 @@
 
 #include "ui/entry_field.h"
 #include "ui/platform.h"
+#include "ui/schedule/plan_file.h"
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +64,9 @@ class CostFields {
   QString refusal() const;
   // The other's texts and choices, as if typed here.
   void copyFrom(const CostFields& other);
+  SavedCosts saved() const;
+  // The texts and choices saved, the taxes not typed filled for the amount.
+  void restore(const SavedCosts& saved);
 
  private:
   bool feeInPercent() const;

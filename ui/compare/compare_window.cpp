@@ -64,6 +64,10 @@ CompareWindow::CompareWindow(PlatformEffects effects, const LoanSnapshot& start,
   auto* roundingLabel = new QLabel{QStringLiteral("端数処理")};
   roundingLabel->setBuddy(rounding_);
   auto* top = new QHBoxLayout;
+  top->addWidget(button("SavePlan", "ファイル保存…", "比較と借り換えの入力を、あとで開けるファイルに保存します。",
+                        &CompareWindow::savePlan));
+  top->addWidget(
+      button("OpenPlan", "開く…", "保存したファイルの比較と借り換えを、この窓に開きます。", &CompareWindow::openPlan));
   top->addStretch();
   top->addWidget(roundingLabel);
   top->addWidget(rounding_);
@@ -96,17 +100,10 @@ QWidget* CompareWindow::buildComparison() {
   table->addLayout(grid_);
   table->addStretch();
 
-  add_ = new QPushButton{QStringLiteral("列を追加")};
-  add_->setObjectName(QStringLiteral("AddOffer"));
-  add_->setToolTip(QStringLiteral("最後の案を写した列を加えます（4案まで）。"));
-  connect(add_, &QPushButton::clicked, this, &CompareWindow::addOffer);
-  auto* save = new QPushButton{QStringLiteral("CSV保存...")};
-  save->setObjectName(QStringLiteral("SaveCsv"));
-  save->setToolTip(QStringLiteral("比較表を CSV ファイルに保存します。"));
-  connect(save, &QPushButton::clicked, this, &CompareWindow::saveCsv);
+  add_ = button("AddOffer", "列を追加", "最後の案を写した列を加えます（4案まで）。", &CompareWindow::addOffer);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
-  buttons->addWidget(save);
+  buttons->addWidget(button("SaveCsv", "CSV保存...", "比較表を CSV ファイルに保存します。", &CompareWindow::saveCsv));
   buttons->addStretch();
   table->addLayout(buttons);
   root->addLayout(table);
@@ -117,6 +114,15 @@ QWidget* CompareWindow::buildComparison() {
   chart_->setMinimumSize(420, 320);
   root->addWidget(chart_, 1);
   return page;
+}
+
+template <typename Slot>
+QPushButton* CompareWindow::button(const char* name, const char* text, const char* tooltip, Slot slot) {
+  auto* pushed = new QPushButton{QString::fromUtf8(text)};
+  pushed->setObjectName(QString::fromUtf8(name));
+  pushed->setToolTip(QString::fromUtf8(tooltip));
+  connect(pushed, &QPushButton::clicked, this, slot);
+  return pushed;
 }
 
 void CompareWindow::placeOffer(int index) {
@@ -216,6 +222,44 @@ void CompareWindow::saveCsv() {
   QByteArray bytes = csvBytes();
   QString failure = writeWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
   if (!failure.isEmpty()) effects_.warn(this, failure);
+}
+
+SavedComparison CompareWindow::saved() const {
+  SavedComparison saved{rounding(), {}, refinance_->saved()};
+  for (const auto& offer : offers_) saved.offers.push_back(offer->saved());
+  return saved;
+}
+
+void CompareWindow::restore(const SavedComparison& saved) {
+  while (offerCount() < static_cast<int>(saved.offers.size())) addOffer();
+  while (offerCount() > static_cast<int>(saved.offers.size())) removeOffer(offerCount() - 1);
+  for (std::size_t i = 0; i < saved.offers.size(); ++i) offers_[i]->restore(saved.offers[i]);
+  rounding_->setCurrentIndex(saved.rounding == Rounding::HalfUp ? 1 : 0);
+  refinance_->restore(saved.refinancing);
+  recompute();
+}
+
+bool CompareWindow::savePlan() {
+  QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
+      QStringLiteral("ローン比較.") + planFileExtension);
+  QString path = effects_.chooseSavePath(this, QStringLiteral("ファイル保存"), suggested, planFileFilter);
+  if (path.isEmpty()) return false;
+  QByteArray bytes = planFileBytes(saved());
+  QString failure = writeWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  if (!failure.isEmpty()) effects_.warn(this, failure);
+  return failure.isEmpty();
+}
+
+bool CompareWindow::openPlan() {
+  std::optional<SavedComparison> saved = choosePlanPart(effects_, this, comparisonIn);
+  if (saved) restore(*saved);
+  return saved.has_value();
+}
+
+bool restoreComparison(QWidget* window, const SavedComparison& saved) {
+  auto* compare = dynamic_cast<CompareWindow*>(window);
+  if (compare) compare->restore(saved);
+  return compare != nullptr;
 }
 
 QWidget* openCompareWindow(const PlatformEffects& effects, const LoanSnapshot& start, QWidget* owner) {

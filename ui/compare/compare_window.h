@@ -8,6 +8,7 @@
 #include "ui/compare/offer_column.h"
 #include "ui/platform.h"
 #include "ui/schedule/loan_snapshot.h"
+#include "ui/schedule/plan_file.h"
 
 class QComboBox;
 class QGridLayout;
@@ -38,9 +39,17 @@ class CompareWindow : public QMainWindow {
   // CSV保存: the comparison's table to a file the user chooses.
   void saveCsv();
   Rounding rounding() const;
+  // ファイル保存: what both tabs hold, to a plan file the user chooses; false when cancelled or not written.
+  bool savePlan();
+  // 開く: both tabs as a plan file saved them; false, and nothing changed, when the file holds no comparison.
+  bool openPlan();
+  SavedComparison saved() const;
+  void restore(const SavedComparison& saved);
 
  private:
   QWidget* buildComparison();
+  template <typename Slot>
+  QPushButton* button(const char* name, const char* text, const char* tooltip, Slot slot);
   void placeOffer(int index);
   void recompute();
   // The least 総支払額, when two offers or more have one.

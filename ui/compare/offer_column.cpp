@@ -119,6 +119,28 @@ void OfferColumn::copyFrom(const OfferColumn& other) {
   costs_->copyFrom(*other.costs_);
 }
 
+SavedOffer OfferColumn::saved() const {
+  return {method(),
+          amount_->text(),
+          term_->text(),
+          rate_->text(),
+          changeYear_->text(),
+          changeRate_->text(),
+          fiveYearRule_->isChecked(),
+          costs_->saved()};
+}
+
+void OfferColumn::restore(const SavedOffer& saved) {
+  method_->setCurrentIndex(method_->findData(int(saved.method)));
+  for (auto [field, text] :
+       {std::pair{amount_, &saved.amount}, std::pair{term_, &saved.term}, std::pair{rate_, &saved.rate},
+        std::pair{changeYear_, &saved.changeYear}, std::pair{changeRate_, &saved.changeRate}}) {
+    field->setText(*text);
+  }
+  fiveYearRule_->setChecked(saved.fiveYearRule);
+  costs_->restore(saved.costs);  // after the amount, which the taxes not typed follow
+}
+
 void OfferColumn::setRemovable(bool removable) { remove_->setEnabled(removable); }
 
 Method OfferColumn::method() const { return Method(method_->currentData().toInt()); }

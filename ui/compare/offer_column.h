@@ -55,6 +55,8 @@ class OfferColumn {
 
   void start(const LoanSnapshot& loan);
   void copyFrom(const OfferColumn& other);
+  SavedOffer saved() const;
+  void restore(const SavedOffer& saved);
   void setRemovable(bool removable);
 
   OfferOutcome outcome(Rounding rounding) const;

@@ -135,6 +135,30 @@ QWidget* RefinancePage::buildResults() {
   return box;
 }
 
+SavedRefinancing RefinancePage::saved() const {
+  return {methodOf(currentMethod_), currentAmount_->text(),   currentTerm_->text(),  currentRate_->text(),
+          paymentsMade_->text(),    methodOf(newMethod_),     newTerm_->text(),      newRate_->text(),
+          costs_->saved(),          properties_->text(),      cancellation_->text(), payoffFee_->text(),
+          guaranteeRefund_->text(), borrowCosts_->isChecked()};
+}
+
+void RefinancePage::restore(const SavedRefinancing& saved) {
+  currentMethod_->setCurrentIndex(currentMethod_->findData(int(saved.currentMethod)));
+  newMethod_->setCurrentIndex(newMethod_->findData(int(saved.newMethod)));
+  // The number of properties first: it fills in 抹消, which may have been typed over.
+  for (auto [field, text] :
+       {std::pair{currentAmount_, &saved.currentAmount}, std::pair{currentTerm_, &saved.currentTerm},
+        std::pair{currentRate_, &saved.currentRate}, std::pair{paymentsMade_, &saved.paymentsMade},
+        std::pair{newTerm_, &saved.newTerm}, std::pair{newRate_, &saved.newRate},
+        std::pair{properties_, &saved.properties}, std::pair{cancellation_, &saved.cancellation},
+        std::pair{payoffFee_, &saved.payoffFee}, std::pair{guaranteeRefund_, &saved.guaranteeRefund}}) {
+    field->setText(*text);
+  }
+  borrowCosts_->setChecked(saved.borrowCosts);
+  costs_->restore(saved.costs);
+  recompute();
+}
+
 Method RefinancePage::methodOf(const QComboBox* choice) const { return Method(choice->currentData().toInt()); }
 
 std::optional<Schedule> RefinancePage::currentSchedule() const {

@@ -24,6 +24,8 @@ class RefinancePage : public QWidget {
 
   const std::optional<Refinancing>& refinancing() const { return refinancing_; }
   void recompute();
+  SavedRefinancing saved() const;
+  void restore(const SavedRefinancing& saved);
 
  private:
   QWidget* buildCurrentLoan();

@@ -1,16 +1,24 @@
 #include "ui/schedule/plan_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+#include "ui/platform.h"
 
 namespace nomorika::ui {
 namespace {
 
 const QString formatName = QStringLiteral("nomorika-loan");
 const QString notAPlanFile = QStringLiteral("このファイルは nomorika-loan の計画ファイルではありません。");
+const QString noSchedule = QStringLiteral("このファイルには返済予定表が保存されていません。");
+const QString noComparison = QStringLiteral("このファイルには比較・借り換えが保存されていません。");
 
 // The words a file uses for each choice, so that files read the same whatever the enums' order.
 template <typename T>
@@ -21,6 +29,8 @@ struct Word {
 constexpr Word<Method> methods[] = {{Method::EqualInstallment, "equalInstallment"},
                                     {Method::EqualPrincipal, "equalPrincipal"},
                                     {Method::AddOn, "addOn"}};
+constexpr Word<Method> compareMethods[] = {{Method::EqualInstallment, "equalInstallment"},
+                                           {Method::EqualPrincipal, "equalPrincipal"}};
 constexpr Word<Rounding> roundings[] = {{Rounding::HalfUp, "halfUp"}, {Rounding::Down, "down"}};
 constexpr Word<PrepaymentType> types[] = {{PrepaymentType::ShortenTerm, "shortenTerm"},
                                           {PrepaymentType::ReducePayment, "reducePayment"}};
@@ -141,7 +151,146 @@ bool withinTheLoan(const LoanSnapshot& loan, const std::vector<PrepaymentPanel::
          });
 }
 
+// A text of a field the window types into, by the characters that field takes.
+enum class Typed { Digits, Rate };
+
+template <typename T>
+struct Text {
+  const char* key;
+  QString T::*member;
+  Typed typed;
+};
+
+template <typename T>
+struct Switch {
+  const char* key;
+  bool T::*member;
+};
+
+constexpr Text<SavedCosts> costTexts[] = {{"feePercent", &SavedCosts::feePercent, Typed::Rate},
+                                          {"feeYen", &SavedCosts::feeYen, Typed::Digits},
+                                          {"guarantee", &SavedCosts::guarantee, Typed::Digits},
+                                          {"scrivener", &SavedCosts::scrivener, Typed::Digits},
+                                          {"other", &SavedCosts::other, Typed::Digits}};
+constexpr Switch<SavedCosts> costSwitches[] = {{"feeInYen", &SavedCosts::feeInYen}, {"relief", &SavedCosts::relief}};
+constexpr Text<SavedOffer> offerTexts[] = {{"amount", &SavedOffer::amount, Typed::Digits},
+                                           {"term", &SavedOffer::term, Typed::Digits},
+                                           {"rate", &SavedOffer::rate, Typed::Rate},
+                                           {"changeYear", &SavedOffer::changeYear, Typed::Digits},
+                                           {"changeRate", &SavedOffer::changeRate, Typed::Rate}};
+constexpr Switch<SavedOffer> offerSwitches[] = {{"fiveYearRule", &SavedOffer::fiveYearRule}};
+constexpr Text<SavedRefinancing> refinancingTexts[] = {
+    {"currentAmount", &SavedRefinancing::currentAmount, Typed::Digits},
+    {"currentTerm", &SavedRefinancing::currentTerm, Typed::Digits},
+    {"currentRate", &SavedRefinancing::currentRate, Typed::Rate},
+    {"paymentsMade", &SavedRefinancing::paymentsMade, Typed::Digits},
+    {"newTerm", &SavedRefinancing::newTerm, Typed::Digits},
+    {"newRate", &SavedRefinancing::newRate, Typed::Rate},
+    {"properties", &SavedRefinancing::properties, Typed::Digits},
+    {"cancellation", &SavedRefinancing::cancellation, Typed::Digits},
+    {"payoffFee", &SavedRefinancing::payoffFee, Typed::Digits},
+    {"guaranteeRefund", &SavedRefinancing::guaranteeRefund, Typed::Digits}};
+constexpr Switch<SavedRefinancing> refinancingSwitches[] = {{"borrowCosts", &SavedRefinancing::borrowCosts}};
+
+// Only what the field could have been typed to: a file edited by hand puts nothing else in it.
+bool typable(const QJsonValue& value, Typed typed) {
+  if (!value.isString()) return false;
+  QString text = value.toString();
+  if (text.size() > 24) return false;
+  if (typed == Typed::Rate) return allDigits(QString{text}.remove(QLatin1Char('.'))) && text.count('.') <= 1;
+  return allDigits(QString{text}.remove(QLatin1Char(',')));
+}
+
+template <typename T, std::size_t N, std::size_t M>
+QJsonObject withFields(QJsonObject json, const T& saved, const Text<T> (&texts)[N], const Switch<T> (&switches)[M]) {
+  for (const Text<T>& text : texts) json[text.key] = saved.*text.member;
+  for (const Switch<T>& choice : switches) json[choice.key] = saved.*choice.member;
+  return json;
+}
+
+// Every field read into `saved`, or false.
+template <typename T, std::size_t N, std::size_t M>
+bool readFields(const QJsonObject& json, T& saved, const Text<T> (&texts)[N], const Switch<T> (&switches)[M]) {
+  for (const Text<T>& text : texts) {
+    if (!typable(json[text.key], text.typed)) return false;
+    saved.*text.member = json[text.key].toString();
+  }
+  for (const Switch<T>& choice : switches) {
+    if (!json[choice.key].isBool()) return false;
+    saved.*choice.member = json[choice.key].toBool();
+  }
+  return true;
+}
+
+// A tax the user typed, or null for one filled in.
+QJsonValue taxJson(const std::optional<QString>& tax) { return tax ? QJsonValue{*tax} : QJsonValue{}; }
+
+QJsonObject costsJson(const SavedCosts& costs) {
+  return withFields({{"stampDuty", taxJson(costs.stampDuty)}, {"registrationTax", taxJson(costs.registrationTax)}},
+                    costs, costTexts, costSwitches);
+}
+
+std::optional<SavedCosts> costsOf(const QJsonValue& json) {
+  QJsonObject object = json.toObject();
+  SavedCosts costs;
+  if (!readFields(object, costs, costTexts, costSwitches)) return std::nullopt;
+  for (auto [key, tax] :
+       {std::pair{"stampDuty", &costs.stampDuty}, std::pair{"registrationTax", &costs.registrationTax}}) {
+    if (object[key].isNull()) continue;
+    if (!typable(object[key], Typed::Digits)) return std::nullopt;
+    *tax = object[key].toString();
+  }
+  return costs;
+}
+
+QJsonObject offerJson(const SavedOffer& offer) {
+  return withFields({{"method", wordOf(compareMethods, offer.method)}, {"costs", costsJson(offer.costs)}}, offer,
+                    offerTexts, offerSwitches);
+}
+
+std::optional<SavedOffer> offerOf(const QJsonValue& json) {
+  QJsonObject object = json.toObject();
+  SavedOffer offer;
+  std::optional<Method> method = valueOf(compareMethods, object["method"]);
+  std::optional<SavedCosts> costs = costsOf(object["costs"]);
+  if (!method || !costs || !readFields(object, offer, offerTexts, offerSwitches)) return std::nullopt;
+  offer.method = *method;
+  offer.costs = *costs;
+  return offer;
+}
+
+QJsonObject refinancingJson(const SavedRefinancing& refinancing) {
+  return withFields({{"currentMethod", wordOf(compareMethods, refinancing.currentMethod)},
+                     {"newMethod", wordOf(compareMethods, refinancing.newMethod)},
+                     {"costs", costsJson(refinancing.costs)}},
+                    refinancing, refinancingTexts, refinancingSwitches);
+}
+
+std::optional<SavedRefinancing> refinancingOf(const QJsonValue& json) {
+  QJsonObject object = json.toObject();
+  SavedRefinancing refinancing;
+  std::optional<Method> current = valueOf(compareMethods, object["currentMethod"]);
+  std::optional<Method> next = valueOf(compareMethods, object["newMethod"]);
+  std::optional<SavedCosts> costs = costsOf(object["costs"]);
+  if (!current || !next || !costs || !readFields(object, refinancing, refinancingTexts, refinancingSwitches)) {
+    return std::nullopt;
+  }
+  refinancing.currentMethod = *current;
+  refinancing.newMethod = *next;
+  refinancing.costs = *costs;
+  return refinancing;
+}
+
 }  // namespace
+
+// The part that `partIn` reads from the file, or why there is none.
+template <typename Part>
+std::variant<Part, QString> partOfFile(const QByteArray& bytes,
+                                       std::variant<Part, QString> (*partIn)(const QJsonObject&)) {
+  std::variant<QJsonObject, QString> parts = planFileParts(bytes);
+  if (auto* why = std::get_if<QString>(&parts)) return *why;
+  return partIn(std::get<QJsonObject>(parts));
+}
 
 QByteArray planFileBytes(const QJsonObject& parts) {
   QJsonObject file = parts;
@@ -179,6 +328,12 @@ QJsonObject scheduleJson(const SavedSchedule& saved) {
                                       {"rows", arrayOf(saved.rateChanges, rateChangeJson)}}}};
 }
 
+std::variant<SavedSchedule, QString> scheduleIn(const QJsonObject& parts) {
+  if (!parts.contains("schedule")) return noSchedule;
+  if (std::optional<SavedSchedule> saved = savedSchedule(parts)) return *saved;
+  return notAPlanFile;
+}
+
 std::optional<SavedSchedule> savedSchedule(const QJsonObject& parts) {
   QJsonObject schedule = parts["schedule"].toObject();
   QJsonObject prepayments = schedule["prepayments"].toObject();
@@ -208,10 +363,55 @@ QByteArray planFileBytes(const SavedSchedule& saved) {
 }
 
 std::variant<SavedSchedule, QString> readSavedSchedule(const QByteArray& bytes) {
-  std::variant<QJsonObject, QString> parts = planFileParts(bytes);
-  if (auto* why = std::get_if<QString>(&parts)) return *why;
-  if (std::optional<SavedSchedule> saved = savedSchedule(std::get<QJsonObject>(parts))) return *saved;
-  return notAPlanFile;
+  return partOfFile(bytes, scheduleIn);
+}
+
+QJsonObject compareJson(const SavedComparison& saved) {
+  return {{"rounding", wordOf(roundings, saved.rounding)},
+          {"offers", arrayOf(saved.offers, offerJson)},
+          {"refinancing", refinancingJson(saved.refinancing)}};
+}
+
+std::variant<SavedComparison, QString> comparisonIn(const QJsonObject& parts) {
+  if (!parts.contains("compare")) return noComparison;
+  QJsonObject compare = parts["compare"].toObject();
+  std::optional<Rounding> rounding = valueOf(roundings, compare["rounding"]);
+  auto offers = elementsOf(compare["offers"], offerOf);
+  std::optional<SavedRefinancing> refinancing = refinancingOf(compare["refinancing"]);
+  // As many offers as the window has columns for.
+  if (!rounding || !offers || offers->size() < 2 || offers->size() > 4 || !refinancing) return notAPlanFile;
+  return SavedComparison{*rounding, *offers, *refinancing};
+}
+
+QByteArray planFileBytes(const SavedComparison& saved) {
+  return planFileBytes(QJsonObject{{"compare", compareJson(saved)}});
+}
+
+std::variant<SavedComparison, QString> readSavedComparison(const QByteArray& bytes) {
+  return partOfFile(bytes, comparisonIn);
+}
+
+void warnNotOpened(const PlatformEffects& effects, QWidget* owner, const QString& path, const QString& why) {
+  effects.warn(owner, QStringLiteral("%1 を開けませんでした。\n%2")
+                          .arg(QDir::toNativeSeparators(QFileInfo{path}.absoluteFilePath()), why));
+}
+
+std::optional<OpenedPlanFile> choosePlanFile(const PlatformEffects& effects, QWidget* owner) {
+  QString path =
+      effects.chooseOpenPath(owner, QStringLiteral("開く"),
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
+  if (path.isEmpty()) return std::nullopt;
+  QFile file{path};
+  if (!file.open(QIODevice::ReadOnly)) {
+    warnNotOpened(effects, owner, path, file.errorString());
+    return std::nullopt;
+  }
+  std::variant<QJsonObject, QString> parts = planFileParts(file.readAll());
+  if (auto* why = std::get_if<QString>(&parts)) {
+    warnNotOpened(effects, owner, path, *why);
+    return std::nullopt;
+  }
+  return OpenedPlanFile{path, std::get<QJsonObject>(parts)};
 }
 
 }  // namespace nomorika::ui

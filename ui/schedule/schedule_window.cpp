@@ -118,7 +118,7 @@ void ScheduleWindow::buildControls() {
   openPlan->setToolTip(QStringLiteral("保存したファイルを、新しい返済予定表で開きます。"));
   // A window of its own, as from the main window: this one stays as it is.
   connect(openPlan, &QPushButton::clicked, this,
-          [this] { openPlanFile(effects_, parentWidget() ? parentWidget() : this); });
+          [this] { openScheduleFile(effects_, parentWidget() ? parentWidget() : this); });
 
   auto* options = new QHBoxLayout;
   options->addWidget(new QLabel{QStringLiteral("端数処理：")});
@@ -606,29 +606,17 @@ QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& eff
   return new ScheduleWindow{loan, effects, owner};
 }
 
-QWidget* openPlanFile(const PlatformEffects& effects, QWidget* owner) {
-  QString path =
-      effects.chooseOpenPath(owner, QStringLiteral("開く"),
-                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
-  if (path.isEmpty()) return nullptr;
-  QFile file{path};
-  if (!file.open(QIODevice::ReadOnly)) {
-    effects.warn(owner, QStringLiteral("%1 を開けませんでした。\n%2")
-                            .arg(QDir::toNativeSeparators(QFileInfo{path}.absoluteFilePath()), file.errorString()));
-    return nullptr;
-  }
-  std::variant<SavedSchedule, QString> read = readSavedSchedule(file.readAll());
-  if (auto* why = std::get_if<QString>(&read)) {
-    effects.warn(owner, QStringLiteral("%1 を開けませんでした。\n%2")
-                            .arg(QDir::toNativeSeparators(QFileInfo{path}.absoluteFilePath()), *why));
-    return nullptr;
-  }
-  const SavedSchedule& saved = std::get<SavedSchedule>(read);
+QWidget* openSavedSchedule(const SavedSchedule& saved, const PlatformEffects& effects, QWidget* owner) {
   auto* window = new ScheduleWindow{saved.loan, effects, owner};
   window->restore(saved);
   window->show();
   window->activateWindow();
   return window;
+}
+
+QWidget* openScheduleFile(const PlatformEffects& effects, QWidget* owner) {
+  std::optional<SavedSchedule> saved = choosePlanPart(effects, owner, scheduleIn);
+  return saved ? openSavedSchedule(*saved, effects, owner) : nullptr;
 }
 
 }  // namespace nomorika::ui
