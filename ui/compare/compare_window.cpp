@@ -103,7 +103,7 @@ QWidget* CompareWindow::buildComparison() {
   add_ = button("AddOffer", "列を追加", "最後の案を写した列を加えます（4案まで）。", &CompareWindow::addOffer);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
-  buttons->addWidget(button("SaveCsv", "CSV保存...", "比較表を CSV ファイルに保存します。", &CompareWindow::saveCsv));
+  buttons->addWidget(button("SaveCsv", "CSV保存…", "比較表を CSV ファイルに保存します。", &CompareWindow::saveCsv));
   buttons->addStretch();
   table->addLayout(buttons);
   root->addLayout(table);
