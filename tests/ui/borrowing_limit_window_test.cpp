@@ -1,10 +1,12 @@
 #include "ui/budget/borrowing_limit_window.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -12,6 +14,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_field.h"
 #include "ui/result_figure.h"
+#include "ui/style.h"
 
 using nomorika::test::Fixture;
 using nomorika::ui::BorrowingLimitWindow;
@@ -157,6 +160,16 @@ class BorrowingLimitWindowTest : public QObject {
         << "0"
         << "毎月の返済に回せる額 0 円"
         << "他の借入の返済で、この借入に回せる額が残りません。";
+    QTest::newRow("other loans take exactly the whole share")
+        << income << QStringList{"Income=4000000", "OtherRepayments=1400000"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "他の借入の返済で、この借入に回せる額が残りません。";
+    QTest::newRow("1 yen a year of other loans takes the last yen of the share")
+        << income << QStringList{"Income=40", "OtherRepayments=1"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "他の借入の返済で、この借入に回せる額が残りません。";
     QTest::newRow("an income too small for 1万円, with no other loans")
         << income << QStringList{"Income=30"} << "0"
         << "0"
@@ -251,6 +264,62 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.figure("LimitBurden"), burden);
     QCOMPARE(f.figure("LimitIncomeMultiple"), multiple);
     QCOMPARE(f.find<ResultFigure>("LimitBurden")->accessibleName(), "返済負担率 " + burden + " ％");
+  }
+
+  void theReasonsAndWarningsAreInTheWarningColour() {
+    LimitFixture f;
+    f.type({"Income=6000000", "Age=64"});
+    for (const char* name : {"LimitMessage", "LimitAgeWarning"}) {
+      QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::WindowText), QColor{nomorika::ui::warningRed});
+    }
+    QVERIFY(f.find<QLabel>("LimitDetail")->palette().color(QPalette::WindowText) != QColor{nomorika::ui::warningRed});
+  }
+
+  // The largest loan there is, shown at each figure's own size, not shrunk to fit.
+  void eachFigureHoldsTheLargestAmountWhole() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    for (const char* name : {"LimitAmount", "LimitMonthlyPayment", "LimitBonusPayment", "LimitBurden",
+                             "LimitIncomeMultiple", "LimitFinalAge"}) {
+      auto* figure = f.find<ResultFigure>(name);
+      const qreal points = figure->font().pointSizeF();
+      figure->showFigure("9,999,990,000");
+      QVERIFY2(figure->font().pointSizeF() == points, name);
+      QVERIFY2(figure->contentsRect().height() >= figure->fontMetrics().height(), name);
+    }
+    QCOMPARE(f.find<ResultFigure>("LimitAmount")->font().pointSizeF(), 20.0);
+  }
+
+  // The share's box, half a usual one, right after its rule.
+  void theCustomShareBoxStandsBesideItsRule() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    EntryField* percent = f.field("CustomPercent");
+    auto* rule = f.find<QRadioButton>("RuleCustom");
+    QCOMPARE(percent->width(), f.field("Income")->width() / 2);
+    QCOMPARE(rule->width(), rule->sizeHint().width());
+    QVERIFY(percent->x() > rule->geometry().right());
+    QVERIFY(percent->x() - rule->geometry().right() <=
+            2 * f.window.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+  }
+
+  // Every rate and its amount in view, without scroll bars and without empty room.
+  void theTableShowsEveryRateWhole() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.type({"Income=6000000"});
+    auto* table = f.find<QTableWidget>("LimitByRate");
+    QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
+    QCOMPARE(table->verticalHeader()->length(), table->viewport()->height());
+    for (int column = 0; column < 2; ++column) {
+      QFontMetrics metrics = table->fontMetrics();
+      QVERIFY(table->columnWidth(column) > metrics.horizontalAdvance(table->item(0, column)->text()));
+    }
+    QVERIFY(table->columnWidth(0) < table->columnWidth(1));
+    QVERIFY(table->columnWidth(1) > table->fontMetrics().horizontalAdvance("9,999,990,000 円"));
   }
 
   void typingACustomShareChoosesIt() {
