@@ -113,6 +113,28 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.beeps, 0);
   }
 
+  // The interface font for the window's text, the note under the screening rate a size smaller.
+  void theWindowIsInTheInterfaceFont() {
+    LimitFixture f;
+    QCOMPARE(f.window.font(), nomorika::ui::interfaceFont(10));
+    QCOMPARE(f.find<QLabel>("ScreeningRateNote")->font(), nomorika::ui::interfaceFont(9));
+  }
+
+  // Each box's caption is its buddy and says what the box is called to a screen reader.
+  void eachCaptionNamesItsBox() {
+    LimitFixture f;
+    for (const char* name : {"Income", "PartnerIncome", "OtherRepayments", "IncomeTerm", "ScreeningRate", "Age",
+                             "MonthlyBudget", "BonusBudget", "BudgetTerm", "BudgetRate"}) {
+      EntryField* field = f.field(name);
+      QList<QLabel*> captions;
+      for (QLabel* label : f.window.findChildren<QLabel*>()) {
+        if (label->buddy() == field) captions << label;
+      }
+      QCOMPARE(captions.size(), 1);
+      QCOMPARE(captions[0]->text(), field->accessibleName());
+    }
+  }
+
   void tabWalksEachWayTopToBottom() {
     LimitFixture f;
     f.window.show();
