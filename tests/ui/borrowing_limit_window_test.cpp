@@ -135,6 +135,40 @@ class BorrowingLimitWindowTest : public QObject {
     }
   }
 
+  // Each box's unit right after it, level with it.
+  void eachBoxHasItsUnitBesideIt() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QList<QPair<const char*, QString>> units = {
+        {"Income", "円"},
+        {"PartnerIncome", "円（任意）"},
+        {"OtherRepayments", "円"},
+        {"CustomPercent", "％"},
+        {"IncomeTerm", "年"},
+        {"ScreeningRate", "％"},
+        {"Age", "歳（任意）"},
+        {"MonthlyBudget", "円"},
+        {"BonusBudget", "円（任意）"},
+        {"BudgetTerm", "年"},
+        {"BudgetRate", "％"},
+    };
+    for (const auto& [name, unit] : units) {
+      EntryField* field = f.field(name);
+      field->window()->findChild<QTabWidget*>()->setCurrentWidget(field->parentWidget());
+      const QRect box{field->mapTo(&f.window, QPoint{}), field->size()};
+      QList<QLabel*> beside;
+      for (QLabel* label : field->parentWidget()->findChildren<QLabel*>()) {
+        const QRect place{label->mapTo(&f.window, QPoint{}), label->size()};
+        if (label->text() == unit && place.left() > box.right() && place.left() - box.right() < 16 &&
+            place.center().y() == box.center().y()) {
+          beside << label;
+        }
+      }
+      QVERIFY2(beside.size() == 1, name);
+    }
+  }
+
   void tabWalksEachWayTopToBottom() {
     LimitFixture f;
     f.window.show();
