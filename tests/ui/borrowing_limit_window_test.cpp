@@ -99,6 +99,9 @@ class BorrowingLimitWindowTest : public QObject {
                              "LimitIncomeMultiple", "LimitFinalAge"}) {
       QVERIFY2(f.figure(name).isEmpty(), name);
     }
+    for (const char* name : {"LimitBurden", "LimitIncomeMultiple"}) {  // the ratios say how they are rounded
+      QVERIFY2(f.find<ResultFigure>(name)->toolTip().contains("切り捨て"), name);
+    }
     QCOMPARE(f.message(), "本人の年収を入力して下さい。");
     QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "");
     QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text(), "");
