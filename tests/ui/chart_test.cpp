@@ -227,6 +227,34 @@ class ChartTest : public QObject {
       QVERIFY2(tip.contains(part), qPrintable(part + " not in " + tip));
     }
     QVERIFY(nomorika::ui::chartToolTip(model, 35).isEmpty());
+    QVERIFY(nomorika::ui::chartToolTip(model, -1).isEmpty());
+  }
+
+  // A name is text, not markup; a total only where bars stack.
+  void theToolTipsRows_data() {
+    using Kind = ChartSeries::Kind;
+    QTest::addColumn<ChartModel>("model");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("one bar: no total") << oneAxis({{Kind::Bars, "A&B", QColor{0x12, 0x34, 0x56}, 0, {1'234'567}}})
+                                       << QStringList{"1年目", "A&amp;B", "1,234,567 円", "color:#123456",
+                                                      QString{QChar{0x25A0}}}
+                                       << QStringList{"計", "A&B"};
+    QTest::newRow("a line and a bar: no total")
+        << oneAxis({{Kind::Bars, "A", Qt::red, 0, {100}}, {Kind::Line, "<i>B</i>", Qt::blue, 0, {200}}})
+        << QStringList{"&lt;i&gt;B&lt;/i&gt;", QString{QChar{0x2501}}, "200 円"} << QStringList{"計", "<i>"};
+    QTest::newRow("two bars: their total") << oneAxis({{Kind::Bars, "A", Qt::red, 0, {100}},
+                                                       {Kind::Bars, "B", Qt::blue, 0, {250}},
+                                                       {Kind::Line, "C", Qt::green, 0, {1000}}})
+                                           << QStringList{"計", "350 円"} << QStringList{"1,350 円"};
+  }
+  void theToolTipsRows() {
+    QFETCH(ChartModel, model);
+    QFETCH(QStringList, parts);
+    QFETCH(QStringList, absent);
+    QString tip = nomorika::ui::chartToolTip(model, 0);
+    for (const QString& part : parts) QVERIFY2(tip.contains(part), qPrintable(part + " not in " + tip));
+    for (const QString& part : absent) QVERIFY2(!tip.contains(part), qPrintable(part + " in " + tip));
   }
 
   void theWidgetsToolTipFollowsThePointer() {
@@ -254,6 +282,33 @@ class ChartTest : public QObject {
     QEvent leave{QEvent::Leave};
     QApplication::sendEvent(&chart, &leave);
     QCOMPARE(chart.markedYear(), std::nullopt);
+  }
+
+  // A new model keeps the year marked only while it has that year; off the years there is no tooltip.
+  void theMarkAndTheToolTipKeepToTheYears() {
+    Chart chart;
+    chart.resize(700, 420);
+    chart.setModel(mortgageChart());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ChartLayout layout{chart.model(), QRectF{chart.rect()}.adjusted(8, 8, -8, -4), &chart};
+    QTest::mouseMove(&chart, layout.yearColumn(20).center().toPoint());
+    QCOMPARE(chart.markedYear(), 20);
+    chart.setModel(mortgageChart());
+    QCOMPARE(chart.markedYear(), 20);
+    ChartModel shorter = mortgageChart();
+    for (ChartSeries& series : shorter.series) series.yen.resize(20);
+    chart.setModel(shorter);
+    QCOMPARE(chart.markedYear(), std::nullopt);
+
+    QPoint inAYear = layout.yearColumn(5).center().toPoint(), offTheYears{2, 2};
+    QHelpEvent inside{QEvent::ToolTip, inAYear, chart.mapToGlobal(inAYear)};
+    QApplication::sendEvent(&chart, &inside);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QHelpEvent outside{QEvent::ToolTip, offTheYears, chart.mapToGlobal(offTheYears)};
+    QApplication::sendEvent(&chart, &outside);
+    QVERIFY(!outside.isAccepted());
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
   // A label every few years, as many as fit; the first year always.
