@@ -381,6 +381,16 @@ class BorrowingLimitWindowTest : public QObject {
     QVERIFY(table->columnWidth(1) > table->fontMetrics().horizontalAdvance("9,999,990,000 円"));
   }
 
+  // A bonus part's own payment, in the budget way's 賞与増額分 row.
+  void aBudgetsBonusPartShowsItsPayment() {
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::FromBudget);
+    f.type({"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"});
+    QCOMPARE(f.figure("LimitBonusPayment"), "50,000");
+    f.type({"BonusBudget="});
+    QCOMPARE(f.figure("LimitBonusPayment"), "0");
+  }
+
   void typingACustomShareChoosesIt() {
     LimitFixture f;
     f.type({"Income=6000000", "CustomPercent=20"});

@@ -83,19 +83,31 @@ QList<QPair<int, int>> inkedColumns(const QImage& image, int left, int right, in
   return runs;
 }
 
-// Whether the colour, to a step of each channel, shows anywhere in the rectangle of pixels.
-bool shows(const QImage& image, QRect pixels, QColor colour) {
+// Where the colour, to a step of each channel, shows within the rectangle of pixels.
+QRect whereShows(const QImage& image, QRect pixels, QColor colour) {
   auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+  QRect bounds;
   for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
     for (int x = pixels.left(); x <= pixels.right(); ++x) {
       QColor pixel = image.pixelColor(x, y);
       if (near(pixel.red(), colour.red()) && near(pixel.green(), colour.green()) && near(pixel.blue(), colour.blue())) {
-        return true;
+        bounds |= QRect{x, y, 1, 1};
       }
     }
   }
-  return false;
+  return bounds;
 }
+
+bool shows(const QImage& image, QRect pixels, QColor colour) { return !whereShows(image, pixels, colour).isEmpty(); }
+
+// Counts the times a widget is painted.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 // A model of the series, all on one axis.
 ChartModel oneAxis(std::vector<ChartSeries> series, int decimals = 0) {
@@ -151,6 +163,8 @@ class ChartTest : public QObject {
         << oneAxis({{Kind::Bars, "A", Qt::red, 0, {600'000}}, {Kind::Bars, "B", Qt::blue, 0, {-300'000}}}) << 15.0 << 5;
     QTest::newRow("no figures: 1 万円") << oneAxis({{Kind::Line, "A", Qt::red, 0, {0, 0}}}) << 1.0 << 1;
     QTest::newRow("labels to a tenth: 1.2 万円") << oneAxis({{Kind::Line, "A", Qt::red, 0, {12'000}}}, 1) << 0.3 << 5;
+    QTest::newRow("below 1 万円, to a tenth: 0.5 万円")
+        << oneAxis({{Kind::Line, "A", Qt::red, 0, {5'000}}}, 1) << 0.2 << 3;
   }
   void anAxisRangeRoundsUpItsHighestFigure() {
     QFETCH(ChartModel, model);
@@ -284,6 +298,57 @@ class ChartTest : public QObject {
     QCOMPARE(chart.markedYear(), std::nullopt);
   }
 
+  // The widget shows the chart as a picture of it would, inside a margin, and again as its model or mark changes.
+  void theWidgetShowsThePictureOfItsChart() {
+    Chart chart;
+    chart.resize(700, 420);
+    chart.setModel(mortgageChart());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto picture = [&](std::optional<int> marked) {
+      QImage image{chart.size(), QImage::Format_RGB32};
+      image.fill(Qt::white);
+      QPainter painter{&image};
+      nomorika::ui::paintChart(painter, chart.model(), QRectF{chart.rect()}.adjusted(8, 8, -8, -4), marked);
+      return image;
+    };
+    QCOMPARE(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), picture(std::nullopt));
+    // The first year can be marked, as any other.
+    QImage marked = picture(0);
+    ChartLayout layout{chart.model(), QRectF{chart.rect()}.adjusted(8, 8, -8, -4), &chart};
+    QPointF aboveTheBars{layout.yearColumn(0).center().x(), layout.plot().top() + layout.plot().height() * 0.1};
+    QCOMPARE(colourAt(marked, aboveTheBars), QColor(0xec, 0xf0, 0xf6));
+
+    PaintCounter counter;
+    chart.installEventFilter(&counter);
+    chart.setModel(oneAxis({{ChartSeries::Kind::Line, "A", Qt::red, 0, {100'000, 0}}}));
+    QTRY_VERIFY(counter.paints > 0);
+  }
+
+  // The legend, centred under the chart: each series's swatch in order, level with the names in the text's colour.
+  void theLegendNamesEachSeries() {
+    ChartModel model = mortgageChart();
+    const int dpi = 192;
+    const QSize size{1600, 1000};
+    QImage image = drawnAtDpi(model, size, dpi);
+    const QFontMetricsF titles{nomorika::ui::interfaceFont(9), &image};
+    const qreal unit = dpi / 96.0, legend = titles.height() + 8 * unit;
+    const QRect band{0, int(size.height() - legend), size.width(), int(legend)};
+    QRect ink = inkBounds(image, band);
+    QVERIFY2(std::abs(ink.center().x() - size.width() / 2) <= 2 * unit, qPrintable(QString::number(ink.center().x())));
+    const int middle = int(size.height() - legend / 2);
+    QVERIFY(std::abs(ink.center().y() - middle) <= 2 * unit);
+    int after = 0;
+    for (const ChartSeries& series : model.series) {
+      QRect swatch = whereShows(image, band, series.colour);
+      QVERIFY2(swatch.left() > after, qPrintable(series.name));
+      QVERIFY2(swatch.width() <= titles.height() * 0.6 + 2 * unit, qPrintable(series.name));
+      QVERIFY2(std::abs(swatch.center().y() - middle) <= 1.5 * unit, qPrintable(series.name));
+      after = swatch.right();
+    }
+    QVERIFY(shows(image, band, QColor{0x30, 0x30, 0x30}));
+  }
+
   // A new model keeps the year marked only while it has that year; off the years there is no tooltip.
   void theMarkAndTheToolTipKeepToTheYears() {
     Chart chart;
@@ -376,6 +441,10 @@ class ChartTest : public QObject {
     auto leftLabels = labels(0, axisLine - 1);
     QVERIFY(leftTitle[0].second < leftLabels.first - 2);
     QVERIFY(leftLabels.second < axisLine - 2);
+    // The labels level with their ticks: "0" on the bottom line.
+    QRect zero =
+        inkBounds(image, QRect{QPoint{leftTitle[0].second + 2, bottom - 14}, QPoint{axisLine - 4, bottom + 14}});
+    QVERIFY2(std::abs(zero.center().y() - plot.bottom()) <= 2, qPrintable(QString::number(zero.center().y())));
     // Nothing of the labels reaches into the plot: above the bars, right of the axis, the paper shows.
     QVERIFY(inkedColumns(image, axisLine + 2, axisLine + 8, top - 7, top - 2).isEmpty());
 
