@@ -298,7 +298,7 @@ class ChartTest : public QObject {
     QCOMPARE(chart.markedYear(), std::nullopt);
   }
 
-  // The widget shows the chart as a picture of it would, inside a margin, and again as its model or mark changes.
+  // The widget shows the chart as a picture of it would, inside a margin, and paints it anew for a new model.
   void theWidgetShowsThePictureOfItsChart() {
     Chart chart;
     chart.resize(700, 420);
