@@ -1,10 +1,12 @@
 #include "ui/budget/borrowing_limit_window.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -12,6 +14,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_field.h"
 #include "ui/result_figure.h"
+#include "ui/style.h"
 
 using nomorika::test::Fixture;
 using nomorika::ui::BorrowingLimitWindow;
@@ -96,6 +99,9 @@ class BorrowingLimitWindowTest : public QObject {
                              "LimitIncomeMultiple", "LimitFinalAge"}) {
       QVERIFY2(f.figure(name).isEmpty(), name);
     }
+    for (const char* name : {"LimitBurden", "LimitIncomeMultiple"}) {  // the ratios say how they are rounded
+      QVERIFY2(f.find<ResultFigure>(name)->toolTip().contains("切り捨て"), name);
+    }
     QCOMPARE(f.message(), "本人の年収を入力して下さい。");
     QCOMPARE(f.find<QLabel>("LimitDetail")->text(), "");
     QCOMPARE(f.find<QLabel>("LimitAgeWarning")->text(), "");
@@ -108,6 +114,62 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(table->item(7, 0)->text(), "4.0 ％");
     for (int row = 0; row < 8; ++row) QCOMPARE(table->item(row, 1)->text(), "");
     QCOMPARE(f.beeps, 0);
+  }
+
+  // The interface font for the window's text, the note under the screening rate a size smaller.
+  void theWindowIsInTheInterfaceFont() {
+    LimitFixture f;
+    QCOMPARE(f.window.font(), nomorika::ui::interfaceFont(10));
+    QCOMPARE(f.find<QLabel>("ScreeningRateNote")->font(), nomorika::ui::interfaceFont(9));
+  }
+
+  // Each box's caption is its buddy and says what the box is called to a screen reader.
+  void eachCaptionNamesItsBox() {
+    LimitFixture f;
+    for (const char* name : {"Income", "PartnerIncome", "OtherRepayments", "IncomeTerm", "ScreeningRate", "Age",
+                             "MonthlyBudget", "BonusBudget", "BudgetTerm", "BudgetRate"}) {
+      EntryField* field = f.field(name);
+      QList<QLabel*> captions;
+      for (QLabel* label : f.window.findChildren<QLabel*>()) {
+        if (label->buddy() == field) captions << label;
+      }
+      QCOMPARE(captions.size(), 1);
+      QCOMPARE(captions[0]->text(), field->accessibleName());
+    }
+  }
+
+  // Each box's unit right after it, level with it.
+  void eachBoxHasItsUnitBesideIt() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QList<QPair<const char*, QString>> units = {
+        {"Income", "円"},
+        {"PartnerIncome", "円（任意）"},
+        {"OtherRepayments", "円"},
+        {"CustomPercent", "％"},
+        {"IncomeTerm", "年"},
+        {"ScreeningRate", "％"},
+        {"Age", "歳（任意）"},
+        {"MonthlyBudget", "円"},
+        {"BonusBudget", "円（任意）"},
+        {"BudgetTerm", "年"},
+        {"BudgetRate", "％"},
+    };
+    for (const auto& [name, unit] : units) {
+      EntryField* field = f.field(name);
+      field->window()->findChild<QTabWidget*>()->setCurrentWidget(field->parentWidget());
+      const QRect box{field->mapTo(&f.window, QPoint{}), field->size()};
+      QList<QLabel*> beside;
+      for (QLabel* label : field->parentWidget()->findChildren<QLabel*>()) {
+        const QRect place{label->mapTo(&f.window, QPoint{}), label->size()};
+        if (label->text() == unit && place.left() > box.right() && place.left() - box.right() < 16 &&
+            place.center().y() == box.center().y()) {
+          beside << label;
+        }
+      }
+      QVERIFY2(beside.size() == 1, name);
+    }
   }
 
   void tabWalksEachWayTopToBottom() {
@@ -154,6 +216,16 @@ class BorrowingLimitWindowTest : public QObject {
         << "";
     QTest::newRow("other loans take the whole share")
         << income << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "他の借入の返済で、この借入に回せる額が残りません。";
+    QTest::newRow("other loans take exactly the whole share")
+        << income << QStringList{"Income=4000000", "OtherRepayments=1400000"} << "0"
+        << "0"
+        << "毎月の返済に回せる額 0 円"
+        << "他の借入の返済で、この借入に回せる額が残りません。";
+    QTest::newRow("1 yen a year of other loans takes the last yen of the share")
+        << income << QStringList{"Income=40", "OtherRepayments=1"} << "0"
         << "0"
         << "毎月の返済に回せる額 0 円"
         << "他の借入の返済で、この借入に回せる額が残りません。";
@@ -251,6 +323,72 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.figure("LimitBurden"), burden);
     QCOMPARE(f.figure("LimitIncomeMultiple"), multiple);
     QCOMPARE(f.find<ResultFigure>("LimitBurden")->accessibleName(), "返済負担率 " + burden + " ％");
+  }
+
+  void theReasonsAndWarningsAreInTheWarningColour() {
+    LimitFixture f;
+    f.type({"Income=6000000", "Age=64"});
+    for (const char* name : {"LimitMessage", "LimitAgeWarning"}) {
+      QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::WindowText), QColor{nomorika::ui::warningRed});
+    }
+    QVERIFY(f.find<QLabel>("LimitDetail")->palette().color(QPalette::WindowText) != QColor{nomorika::ui::warningRed});
+  }
+
+  // The largest loan there is, shown at each figure's own size, not shrunk to fit.
+  void eachFigureHoldsTheLargestAmountWhole() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    for (const char* name : {"LimitAmount", "LimitMonthlyPayment", "LimitBonusPayment", "LimitBurden",
+                             "LimitIncomeMultiple", "LimitFinalAge"}) {
+      auto* figure = f.find<ResultFigure>(name);
+      const qreal points = figure->font().pointSizeF();
+      figure->showFigure("9,999,990,000");
+      QVERIFY2(figure->font().pointSizeF() == points, name);
+      QVERIFY2(figure->contentsRect().height() >= figure->fontMetrics().height(), name);
+    }
+    QCOMPARE(f.find<ResultFigure>("LimitAmount")->font().pointSizeF(), 20.0);
+  }
+
+  // The share's box, half a usual one, right after its rule.
+  void theCustomShareBoxStandsBesideItsRule() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    EntryField* percent = f.field("CustomPercent");
+    auto* rule = f.find<QRadioButton>("RuleCustom");
+    QCOMPARE(percent->width(), f.field("Income")->width() / 2);
+    QCOMPARE(rule->width(), rule->sizeHint().width());
+    QVERIFY(percent->x() > rule->geometry().right());
+    QVERIFY(percent->x() - rule->geometry().right() <=
+            2 * f.window.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+  }
+
+  // Every rate and its amount in view, without scroll bars and without empty room.
+  void theTableShowsEveryRateWhole() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.type({"Income=6000000"});
+    auto* table = f.find<QTableWidget>("LimitByRate");
+    QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
+    QCOMPARE(table->verticalHeader()->length(), table->viewport()->height());
+    for (int column = 0; column < 2; ++column) {
+      QFontMetrics metrics = table->fontMetrics();
+      QVERIFY(table->columnWidth(column) > metrics.horizontalAdvance(table->item(0, column)->text()));
+    }
+    QVERIFY(table->columnWidth(0) < table->columnWidth(1));
+    QVERIFY(table->columnWidth(1) > table->fontMetrics().horizontalAdvance("9,999,990,000 円"));
+  }
+
+  // A bonus part's own payment, in the budget way's 賞与増額分 row.
+  void aBudgetsBonusPartShowsItsPayment() {
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::FromBudget);
+    f.type({"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"});
+    QCOMPARE(f.figure("LimitBonusPayment"), "50,000");
+    f.type({"BonusBudget="});
+    QCOMPARE(f.figure("LimitBonusPayment"), "0");
   }
 
   void typingACustomShareChoosesIt() {
