@@ -857,21 +857,13 @@ class CompareWindowTest : public QObject {
 
   // Columns added and removed, then the window closed: nothing is left that nothing owns.
   void aClosedWindowLeavesNoObjectBehind() {
-    auto openAndClose = [] {
+    QStringList lost = nomorika::test::lostByOpeningAndClosing([] {
       auto* window = new CompareWindow{{}, LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
-      window->show();
       window->addOffer();
       window->addOffer();
       window->removeOffer(1);
-      QApplication::processEvents();
-      window->close();  // deletes itself
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QApplication::processEvents();
-    };
-    openAndClose();  // the first makes what Qt keeps for any later window
-    nomorika::test::LiveObjects live;
-    openAndClose();
-    QStringList lost = live.lostRoots();
+      return window;
+    });
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));
   }
 

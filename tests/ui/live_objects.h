@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
@@ -52,5 +53,24 @@ class LiveObjects {
   static void added(QObject* object) { alive.insert(object); }
   static void removed(QObject* object) { alive.erase(object); }
 };
+
+// What a window leaves behind that nothing owns: `open` makes it (and may use
+// it); it is shown, closed, and its deletion let happen, twice, counting the
+// second time only, as the first makes what Qt keeps for any later window.
+template <typename Open>
+QStringList lostByOpeningAndClosing(Open open) {
+  auto openAndClose = [&] {
+    QWidget* window = open();
+    window->show();
+    QApplication::processEvents();
+    window->close();  // deletes itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  };
+  openAndClose();
+  LiveObjects live;
+  openAndClose();
+  return live.lostRoots();
+}
 
 }  // namespace nomorika::test

@@ -1263,18 +1263,7 @@ class ScheduleWindowTest : public QObject {
   // Opening and closing a window leaves no object of it behind, even one that
   // Qt's own caches still point at.
   void aClosedWindowLeavesNoObjectBehind() {
-    auto openAndClose = [] {
-      auto* window = new ScheduleWindow{mortgage, {}};
-      window->show();
-      QApplication::processEvents();
-      window->close();  // deletes itself
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QApplication::processEvents();
-    };
-    openAndClose();  // the first makes what Qt keeps for any later window
-    nomorika::test::LiveObjects live;
-    openAndClose();
-    QStringList lost = live.lostRoots();
+    QStringList lost = nomorika::test::lostByOpeningAndClosing([] { return new ScheduleWindow{mortgage, {}}; });
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));
   }
 
