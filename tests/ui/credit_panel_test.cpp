@@ -11,10 +11,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <memory>
 #include <optional>
 
 #include "tests/ui/offscreen_main.h"
@@ -240,6 +243,9 @@ class CreditPanelTest : public QObject {
     QTest::newRow("a 新築 その他 with an early 建築確認: 10 years")
         << 2024 << HomeKind::NewOther << false << true << "借入限度額 2,000万円　控除期間 10年（2024年入居）" << 10
         << false;
+    QTest::newRow("the last kind, a 既存 その他, has its own rule")
+        << 2025 << HomeKind::UsedOther << true << false << "借入限度額 2,000万円　控除期間 10年（2025年入居）" << 10
+        << false;
   }
 
   void theRuleInForceFollowsTheChoices() {
@@ -361,6 +367,9 @@ class CreditPanelTest : public QObject {
     QTest::newRow("a pay-off after ten years keeps it") << "35" << 150 << "" << 13;
     QTest::newRow("a loan under ten years has none")
         << "9" << 0 << "返済期間が10年未満のため、控除は受けられません。" << 0;
+    // Ten years to the month is long enough: the prepayment, not the loan, ends the credit.
+    QTest::newRow("a ten-year loan shortened under ten years")
+        << "10" << 1 << "繰上返済で返済期間が10年未満になるため、2026年から控除がなくなります。" << 1;
   }
 
   void theTenYearRuleWarnsInOneLine() {
@@ -380,6 +389,112 @@ class CreditPanelTest : public QObject {
     int credited = 0;
     for (const auto& year : f.panel.years()) credited += year.credit > 0;
     QCOMPARE(credited, creditedYears);
+  }
+
+  void eachChoiceHasItsCaptionBesideIt_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("buddy");
+    QTest::newRow("入居年月") << "入居年月"
+                              << "CreditEntryYear";
+    QTest::newRow("住宅の種類") << "住宅の種類"
+                                << "CreditHomeKind";
+    QTest::newRow("建築確認の時期") << "建築確認の時期"
+                                    << "CreditPermit";
+    QTest::newRow("取得対価") << "取得対価"
+                              << "CreditPrice";
+    QTest::newRow("所得税額") << "所得税額"
+                              << "CreditIncomeTax";
+    QTest::newRow("課税総所得金額等") << "課税総所得金額等"
+                                      << "CreditTaxableIncome";
+  }
+
+  // Each caption on its control's line, just before it, and nothing else there.
+  void eachChoiceHasItsCaptionBesideIt() {
+    QFETCH(QString, caption);
+    QFETCH(QString, buddy);
+    PanelFixture f;
+    f.panel.show();
+    QApplication::processEvents();
+    QLabel* label = nullptr;
+    for (auto* each : f.panel.findChildren<QLabel*>())
+      if (each->text() == caption) label = each;
+    QVERIFY2(label, qPrintable(caption));
+    auto* control = child<QWidget>(f.panel, buddy.toUtf8().constData());
+    QCOMPARE(label->buddy(), control);
+    const QRect place{label->mapTo(&f.panel, QPoint{}), label->size()};
+    const QRect controlPlace{control->mapTo(&f.panel, QPoint{}), control->size()};
+    QVERIFY2(place.right() < controlPlace.left(), qPrintable(caption));
+    QVERIFY2(place.center().y() >= controlPlace.top() && place.center().y() <= controlPlace.bottom(),
+             qPrintable(caption));
+    for (auto* other : f.panel.findChildren<QLabel*>()) {
+      if (other == label || !other->isVisible() || other->text().isEmpty()) continue;
+      const QRect otherPlace{other->mapTo(&f.panel, QPoint{}), other->size()};
+      QVERIFY2(!place.intersects(otherPlace), qPrintable(caption + " over " + other->text()));
+    }
+  }
+
+  // Until the window gives it a schedule, a chosen kind shows its rule and no figures.
+  void aKindChosenBeforeAnyScheduleShowsNoFigures() {
+    CreditPanel panel{QDate{2025, 12, 15}, [] {}};
+    choose(panel, 2025, 12, HomeKind::NewEnergySaving);
+    QCOMPARE(child<QLabel>(panel, "CreditRule")->text(), "借入限度額 3,000万円　控除期間 13年（2025年入居）");
+    QVERIFY(panel.years().empty());
+    QVERIFY(!child<QTableWidget>(panel, "CreditTable")->isVisibleTo(&panel));
+    QVERIFY(child<QLabel>(panel, "CreditTotal")->text().isEmpty());
+  }
+
+  void theTableShowsEveryRowAndColumnWhole_data() {
+    QTest::addColumn<bool>("withCaps");
+    QTest::addColumn<QString>("style");  // its frame's width differs; empty: the application's
+    QTest::newRow("the credit alone") << false << "";
+    QTest::newRow("with the taxes it comes out of") << true << "";
+    QTest::newRow("in a style with a wider frame") << false << "Windows";
+  }
+
+  void theTableShowsEveryRowAndColumnWhole() {
+    QFETCH(bool, withCaps);
+    QFETCH(QString, style);
+    PanelFixture f;
+    std::unique_ptr<QStyle> own{style.isEmpty() ? nullptr : QStyleFactory::create(style)};
+    if (!style.isEmpty() && !own) QSKIP("the style is not built in");
+    if (own) f.table()->setStyle(own.get());
+    choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
+    if (withCaps) {
+      type(f.panel, "CreditIncomeTax", "100000");
+      type(f.panel, "CreditTaxableIncome", "2000000");
+    }
+    f.panel.show();
+    QApplication::processEvents();
+    QTableWidget* table = f.table();
+    if (own) QVERIFY(table->frameWidth() > 1);
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QTableWidgetItem* corner = table->item(table->rowCount() - 1, table->columnCount() - 1);
+    QVERIFY(table->viewport()->rect().contains(table->visualItemRect(corner)));
+  }
+
+  // At its hinted height the choices and the figures are in view; only the table scrolls in.
+  void theHintedHeightHoldsTheChoicesAndFigures_data() {
+    QTest::addColumn<bool>("kindChosen");
+    QTest::newRow("nothing chosen") << false;
+    QTest::newRow("a kind chosen, its table below") << true;
+  }
+
+  void theHintedHeightHoldsTheChoicesAndFigures() {
+    QFETCH(bool, kindChosen);
+    PanelFixture f;
+    if (kindChosen) choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
+    f.panel.resize(f.panel.sizeHint());
+    f.panel.show();
+    QApplication::processEvents();
+    QWidget* view = child<QScrollArea>(f.panel, "CreditScroll")->viewport();
+    for (const char* name : {"CreditTaxableIncome", "CreditClear"}) {
+      auto* control = child<QWidget>(f.panel, name);
+      const int bottom = control->mapTo(view, QPoint{0, control->height()}).y();
+      QVERIFY2(bottom <= view->height(),
+               qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(bottom).arg(view->height())));
+    }
   }
 
   void clearingEmptiesThePanel() {

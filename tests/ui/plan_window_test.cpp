@@ -179,6 +179,106 @@ class PlanWindowTest : public QObject {
     QCOMPARE(made[2].afterPayment, 31);
   }
 
+  void eachChoiceOfARowSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("期間短縮型") << "ShortenTerm"
+                                << "毎月の返済額はそのままで、返済期間を短くします。";
+    QTest::newRow("返済額軽減型") << "ReducePayment"
+                                  << "返済期間はそのままで、毎月の返済額を少なくします。";
+    QTest::newRow("毎年") << "PrepaymentYearly"
+                          << "12回ごとに同じ金額を繰り返し繰上返済します。";
+  }
+
+  void eachChoiceOfARowSaysWhatItDoes() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    PrepaymentPanel panel{359, [] {}};
+    auto* row = panel.findChild<QWidget*>("PrepaymentRow");
+    QVERIFY(row);
+    auto* choice = row->findChild<QWidget*>(name);
+    QVERIFY2(choice, qPrintable(name));
+    QCOMPARE(choice->toolTip(), tip);
+  }
+
+  // A row reads left to right: after which payment, the amount in 円 and 削除;
+  // below it the type and how many times a year, in 回.
+  void aRowReadsLeftToRight() {
+    PrepaymentPanel panel{359, [] {}};
+    panel.show();
+    QApplication::processEvents();
+    auto* row = panel.findChild<QWidget*>("PrepaymentRow");
+    auto label = [row](const char* text) -> QWidget* {
+      for (auto* each : row->findChildren<QLabel*>())
+        if (each->text() == QString::fromUtf8(text)) return each;
+      return nullptr;
+    };
+    auto named = [row](const char* name) -> QWidget* { return row->findChild<QWidget*>(QString::fromUtf8(name)); };
+    const QList<QList<QWidget*>> lines{{label("何回目の返済後"), named("PrepaymentAfter"), label("金額"),
+                                        named("PrepaymentAmount"), label("円"), named("PrepaymentRemove")},
+                                       {named("ShortenTerm"), named("ReducePayment"), named("PrepaymentYearly"),
+                                        named("PrepaymentCount"), label("回")}};
+    for (int line = 0; line < lines.size(); ++line) {
+      for (int i = 0; i < lines[line].size(); ++i) {
+        QWidget* each = lines[line][i];
+        QVERIFY2(each, qPrintable(QStringLiteral("line %1, item %2 missing").arg(line).arg(i)));
+        QVERIFY(each->isVisible());
+        if (i > 0) {
+          QWidget* before = lines[line][i - 1];
+          QVERIFY2(before->geometry().right() < each->geometry().left(),
+                   qPrintable(QStringLiteral("line %1: item %2 over item %3").arg(line).arg(i).arg(i - 1)));
+        }
+      }
+    }
+    QVERIFY(lines[0][0]->geometry().bottom() < lines[1][0]->geometry().top());
+  }
+
+  // 削除 takes the row from view at once, not when the click is over.
+  void aRemovedRowLeavesTheViewAtOnce() {
+    ScheduleFixture f{mortgage};
+    f.window.show();
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* second = f.window.findChildren<QWidget*>("PrepaymentRow").back();
+    QVERIFY(second->isVisible());
+    QTest::mouseClick(second->findChild<QPushButton*>("PrepaymentRemove"), Qt::LeftButton);
+    QVERIFY(!second->isVisible());
+    QCOMPARE(f.window.prepaymentPanel()->rows().size(), std::size_t{1});
+  }
+
+  // What 計算 says can be selected and copied.
+  void theResultsCanBeSelected_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("繰上返済") << "PrepaymentResult";
+    QTest::newRow("金利の変化") << "RateChangeResult";
+  }
+
+  void theResultsCanBeSelected() {
+    QFETCH(QString, name);
+    ScheduleFixture f{mortgage};
+    computeBoth(f, plans[2].rows, plans[2].changes);
+    QCOMPARE(f.beeps, 0);
+    auto* result = f.window.findChild<QLabel*>(name);
+    QVERIFY2(result, qPrintable(name));
+    QVERIFY(!result->text().isEmpty());
+    result->setSelection(0, 4);
+    QCOMPARE(result->selectedText(), result->text().left(4));
+  }
+
+  void rowsThatEndByTheLastPaymentAreAccepted_data() {
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("count");  // 0: once; else yearly this many times
+    QTest::newRow("once after the last payment it may follow") << 359 << 0;
+    QTest::newRow("yearly, its last after that payment") << 11 << 30;
+  }
+
+  void rowsThatEndByTheLastPaymentAreAccepted() {
+    QFETCH(int, after);
+    QFETCH(int, count);
+    const std::vector<Row> rows{count > 0 ? yearly(after, "100000", reduce, count) : once(after, "100000", reduce)};
+    QCOMPARE(nomorika::ui::whyRefused(rows, 359), QString{});
+  }
+
   void aPlanOfRowsIsTheLibrarysPlan_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("roundDown");
