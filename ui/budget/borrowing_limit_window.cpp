@@ -254,6 +254,8 @@ QWidget* BorrowingLimitWindow::buildRateTable() {
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setFocusPolicy(Qt::NoFocus);
+  // Sized before it is laid in: in the window's font, which it would take only then.
+  table_->setFont(font());
   QFontMetrics metrics = table_->fontMetrics();
   const int padding = metrics.horizontalAdvance(QLatin1Char('0')) * 2;
   const int widths[] = {metrics.horizontalAdvance(QStringLiteral("0.0 ％")) + padding,
