@@ -78,26 +78,23 @@ MainWindow::MainWindow(PlatformEffects effects, QWidget* parent) : QMainWindow{p
 
   // In the interface font: the default one would load a second Japanese font.
   menuBar()->setFont(interfaceFont(9));
-  QAction* schedule = menuBar()->addAction(QStringLiteral("返済予定表"));
-  schedule->setObjectName(QStringLiteral("Schedule"));
-  schedule->setShortcut(Qt::CTRL | Qt::Key_T);
-  schedule->setToolTip(QStringLiteral("表示中のページの返済予定表を開きます。（Ctrl+T）"));
-  connect(schedule, &QAction::triggered, this, &MainWindow::openSchedule);
-  QAction* limit = menuBar()->addAction(QStringLiteral("借入可能額"));
-  limit->setObjectName(QStringLiteral("BorrowingLimit"));
-  limit->setShortcut(Qt::CTRL | Qt::Key_B);
-  limit->setToolTip(QStringLiteral("年収または毎月の返済額から、借りられる額を計算します。（Ctrl+B）"));
-  connect(limit, &QAction::triggered, this, &MainWindow::openBorrowingLimit);
-  QAction* open = menuBar()->addAction(QStringLiteral("開く…"));
-  open->setObjectName(QStringLiteral("Open"));
-  open->setShortcut(Qt::CTRL | Qt::Key_O);
-  open->setToolTip(QStringLiteral("保存した返済予定表や比較・借り換えのファイルを開きます。（Ctrl+O）"));
-  connect(open, &QAction::triggered, this, &MainWindow::openPlanFile);
-  QAction* compare = menuBar()->addAction(QStringLiteral("比較・借り換え"));
-  compare->setObjectName(QStringLiteral("Compare"));
-  compare->setShortcut(Qt::CTRL | Qt::Key_K);
-  compare->setToolTip(QStringLiteral("借入の案を諸費用込みで比べ、借り換えの損得を計算します。（Ctrl+K）"));
-  connect(compare, &QAction::triggered, this, &MainWindow::openCompare);
+  // A menu bar item with its shortcut, named in its tooltip.
+  auto item = [this](const char* name, const char* caption, QKeySequence shortcut, const char* tip,
+                     void (MainWindow::*slot)()) {
+    QAction* action = menuBar()->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    action->setShortcut(shortcut);
+    action->setToolTip(QStringLiteral("%1（%2）").arg(QString::fromUtf8(tip), shortcut.toString()));
+    connect(action, &QAction::triggered, this, slot);
+  };
+  item("Schedule", "返済予定表", Qt::CTRL | Qt::Key_T, "表示中のページの返済予定表を開きます。",
+       &MainWindow::openSchedule);
+  item("BorrowingLimit", "借入可能額", Qt::CTRL | Qt::Key_B, "年収または毎月の返済額から、借りられる額を計算します。",
+       &MainWindow::openBorrowingLimit);
+  item("Open", "開く…", Qt::CTRL | Qt::Key_O, "保存した返済予定表や比較・借り換えのファイルを開きます。",
+       &MainWindow::openPlanFile);
+  item("Compare", "比較・借り換え", Qt::CTRL | Qt::Key_K, "借入の案を諸費用込みで比べ、借り換えの損得を計算します。",
+       &MainWindow::openCompare);
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
   connect(info, &QAction::triggered, this, &MainWindow::openAbout);

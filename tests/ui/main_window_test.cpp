@@ -136,6 +136,12 @@ class MainWindowTest : public QObject {
              QStringList({"元利均等", "元金均等", "アドオン"}));
     QCOMPARE(tabs->toolTip(), "元利均等、元金均等、アドオン、いずれかを選択。");
     QCOMPARE(f.find<QAction>("Info")->text(), "バージョン情報");
+    const std::pair<const char*, const char*> menuTips[] = {
+        {"Schedule", "表示中のページの返済予定表を開きます。（Ctrl+T）"},
+        {"BorrowingLimit", "年収または毎月の返済額から、借りられる額を計算します。（Ctrl+B）"},
+        {"Open", "保存した返済予定表や比較・借り換えのファイルを開きます。（Ctrl+O）"},
+        {"Compare", "借入の案を諸費用込みで比べ、借り換えの損得を計算します。（Ctrl+K）"}};
+    for (const auto& [name, tip] : menuTips) QCOMPARE(f.find<QAction>(name)->toolTip(), QString::fromUtf8(tip));
     QCOMPARE(f.window.focusWidget(), f.field("txtMoney"));  // ready for the amount
 
     const QHash<QString, QPair<int, QString>> fieldLimits = {
