@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
   if (!nomorika::ui::displayAvailable()) return 1;
   QApplication app{argc, argv};
   QGuiApplication::setDesktopFileName(QStringLiteral(NOMORIKA_APP_ID));  // the window's icon and name on Wayland
-  nomorika::ui::installJapaneseTranslations(app);
+  nomorika::ui::startInUsersLanguage(app);
   nomorika::ui::MainWindow window;
   window.show();
   return QApplication::exec();

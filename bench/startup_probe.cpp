@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app{argc, argv};
-  nomorika::ui::installJapaneseTranslations(app);
+  nomorika::ui::startInUsersLanguage(app);
   nomorika::ui::MainWindow window;
   QuitAfterFirstPaint quitter;
   app.installEventFilter(&quitter);

@@ -40,7 +40,6 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
       effects_{effects},
       homePage_{std::move(homePage)} {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(toPixels(layout::aboutWidth, layout::aboutHeight));
   setFont(interfaceFont(9));
@@ -62,9 +61,8 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
   version->setObjectName(QStringLiteral("Label3"));
   version->setText(QStringLiteral("Ver 2.04"));
   version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto* author = label(panel, layout::aboutAuthor);
+  auto* author = author_ = label(panel, layout::aboutAuthor);
   author->setObjectName(QStringLiteral("Label2"));
-  author->setText(QStringLiteral("Copyright © 2026 nomorika-loan の開発者"));
   author->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   new EtchedLine{panel, px(layout::aboutLineLeft), px(layout::aboutLineY),
@@ -81,7 +79,6 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
   link_->setObjectName(QStringLiteral("Label1"));
   link_->setText(homePage_.toString());
   link_->setAlignment(Qt::AlignCenter);
-  link_->setToolTip(QStringLiteral("作者のホームページへ移動します。"));
   QFont linkFont = interfaceFont(9.75);
   linkFont.setUnderline(true);
   link_->setFont(linkFont);
@@ -96,6 +93,7 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+  retranslate();
   setTabOrder(panel, ok);
   panel->setFocus();
 }
@@ -103,6 +101,17 @@ AboutWindow::AboutWindow(QWidget* owner, const PlatformEffects& effects, QUrl ho
 void AboutWindow::done(int result) {
   owner_->setEnabled(true);  // before this window goes, on every way out
   QDialog::done(result);
+}
+
+void AboutWindow::retranslate() {
+  setWindowTitle(tr("バージョン情報"));
+  author_->setText(tr("Copyright © 2026 nomorika-loan の開発者"));
+  link_->setToolTip(tr("作者のホームページへ移動します。"));
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QDialog::changeEvent(event);
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,19 +1,15 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QLocale>
 #include <cstdio>
+
+#include "ui/language.h"
 
 namespace nomorika::ui {
 
-bool installJapaneseTranslations(QApplication& app) {
-  auto* translator = new QTranslator{&app};
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QApplication::installTranslator(translator);
+bool startInUsersLanguage(QApplication& app) {
+  return Translations::of(app).use(startingLanguage(rememberedLanguage(), QLocale::system().uiLanguages()));
 }
 
 bool displayAvailable() {

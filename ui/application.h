@@ -4,9 +4,9 @@ class QApplication;
 
 namespace nomorika::ui {
 
-// Qt's own texts (a field's context menu and the like) in Japanese; false
-// when the translation is not installed.
-bool installJapaneseTranslations(QApplication& app);
+// The interface in the language the user chose, else in the locale's; false
+// when its translation, or Qt's own in Japanese, could not be loaded.
+bool startInUsersLanguage(QApplication& app);
 
 // Whether a window system can be reached; tells why on standard error if not.
 bool displayAvailable();

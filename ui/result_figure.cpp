@@ -24,10 +24,30 @@ ResultFigure::ResultFigure(QString caption, QWidget* parent) : QLabel{parent}, c
 
 void ResultFigure::showFigure(const QString& figure) {
   setText(figure);
-  // A figure without a unit (a mark such as 最安) is read without one.
-  QString unit = unit_.isEmpty() ? QString{} : ' ' + unit_;
-  setAccessibleName(figure.isEmpty() ? caption_ : caption_ + ' ' + figure + unit);
+  updateAccessibleName();
   fitFont();
+}
+
+void ResultFigure::setCaption(QString caption) {
+  caption_ = std::move(caption);
+  updateAccessibleName();
+}
+
+void ResultFigure::setUnit(QString unit) {
+  unit_ = std::move(unit);
+  updateAccessibleName();
+}
+
+void ResultFigure::updateAccessibleName() {
+  QString unit = unit_.value_or(tr("円"));
+  // A figure without a unit (a mark such as 最安) is read without one.
+  if (!unit.isEmpty()) unit.prepend(' ');
+  setAccessibleName(text().isEmpty() ? caption_ : caption_ + ' ' + text() + unit);
+}
+
+void ResultFigure::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) updateAccessibleName();
+  QLabel::changeEvent(event);
 }
 
 void ResultFigure::setFigurePoints(double points) {
@@ -38,7 +58,7 @@ void ResultFigure::setFigurePoints(double points) {
 
 std::unique_ptr<QMenu> ResultFigure::createContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  QAction* copy = menu->addAction(QStringLiteral("コピー"));
+  QAction* copy = menu->addAction(tr("コピー"));
   copy->setEnabled(!text().isEmpty());
   connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(text()); });
   return menu;

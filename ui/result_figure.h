@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -10,12 +11,16 @@ namespace nomorika::ui {
 // A result in whole yen: shown whole at its place, copied whole, and read
 // by a screen reader with its caption and unit.
 class ResultFigure : public QLabel {
+  Q_OBJECT
+
  public:
   ResultFigure(QString caption, QWidget* parent = nullptr);
 
   void showFigure(const QString& figure);
-  // The unit a screen reader says after the figure; 円 unless set.
-  void setUnit(QString unit) { unit_ = std::move(unit); }
+  // The caption a screen reader says before the figure; its owner sets it again in another language.
+  void setCaption(QString caption);
+  // The unit a screen reader says after the figure, empty for none; 円 in the interface's language unless set.
+  void setUnit(QString unit);
   // The size the figure is shown at when it fits.
   void setFigurePoints(double points);
 
@@ -23,15 +28,17 @@ class ResultFigure : public QLabel {
   std::unique_ptr<QMenu> createContextMenu();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void fitFont();
+  void updateAccessibleName();
 
   QString caption_;
-  QString unit_ = QStringLiteral("円");
+  std::optional<QString> unit_;
   QFont baseFont_;
 };
 

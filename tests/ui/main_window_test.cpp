@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <random>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/typing.h"
 #include "tests/ui/window_fixture.h"
@@ -311,6 +312,19 @@ class MainWindowTest : public QObject {
     }
     QTest::keyClicks(rate, "7");
     QCOMPARE(rate->text(), "7");
+  }
+
+  void everyCaptionFitsItsBox_data() { nomorika::test::addLanguageRows(); }
+  void everyCaptionFitsItsBox() {
+    QFETCH(nomorika::ui::Language, language);
+    nomorika::test::InLanguage in{language};
+    Fixture f;
+    f.window.show();
+    for (int page = 0; page < 3; ++page) {
+      f.window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(page);
+      QStringList cut = nomorika::test::cutTexts(&f.window);
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
   }
 
   void everyFieldTextAndFigureIsShownWhole() {

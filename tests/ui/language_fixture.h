@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "ui/language.h"
+
+namespace nomorika::test {
+
+// The interface in `language`, as the Language menu switches it, every window retranslated.
+inline void useLanguage(ui::Language language) {
+  ui::Translations::of(*QCoreApplication::instance()).use(language);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// A test's language for its scope; Japanese again after it, as the other tests expect.
+struct InLanguage {
+  explicit InLanguage(ui::Language language) { useLanguage(language); }
+  ~InLanguage() { useLanguage(ui::Language::Japanese); }
+  InLanguage(const InLanguage&) = delete;
+  InLanguage& operator=(const InLanguage&) = delete;
+};
+
+// Qt Test rows over both languages, for behaviour that must not depend on them.
+inline void addLanguageColumn() { QTest::addColumn<ui::Language>("language"); }
+inline void addLanguageRows() {
+  addLanguageColumn();
+  QTest::newRow("Japanese") << ui::Language::Japanese;
+  QTest::newRow("English") << ui::Language::English;
+}
+
+inline QString describe(const QWidget* widget, const QString& text) {
+  return QStringLiteral("%1 %2 \"%3\"")
+      .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text);
+}
+
+// Every visible text of the window that its box cuts, and every pair of sibling controls that
+// overlap, as "class name \"text\"" lines; empty when all is whole.
+inline QStringList cutTexts(QWidget* window) {
+  QStringList cut;
+  const auto widgets = window->findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisibleTo(window)) continue;
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty() && !label->wordWrap()) {
+      QTextDocument document;
+      document.setDefaultFont(label->font());
+      document.setDocumentMargin(0);
+      if (Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText) {
+        document.setHtml(label->text());
+      } else {
+        document.setPlainText(label->text());
+      }
+      QSizeF needed = document.size();
+      QRect room = label->contentsRect();
+      if (needed.width() > room.width() + 1 || metrics.height() > room.height() + 1) {
+        cut << describe(label, label->text());
+      }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+      QString text = button->text().remove(QLatin1Char('&'));
+      if (button->sizeHint().width() > button->width() &&
+          metrics.horizontalAdvance(text) + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin) >
+              button->width()) {
+        cut << describe(button, text);
+      }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      for (int i = 0; i < combo->count(); ++i) {
+        if (metrics.horizontalAdvance(combo->itemText(i)) + 24 > combo->width())
+          cut << describe(combo, combo->itemText(i));
+      }
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty()) {
+      if (metrics.horizontalAdvance(group->title()) + 16 > group->width()) cut << describe(group, group->title());
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (metrics.horizontalAdvance(tabs->tabText(i)) + 8 > tabs->tabRect(i).width()) {
+          cut << describe(tabs, tabs->tabText(i));
+        }
+      }
+    }
+  }
+  // Controls placed by hand may run into their neighbours; laid-out ones cannot.
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisibleTo(window) || widget->parentWidget()->layout()) continue;
+    for (QObject* other : widget->parentWidget()->children()) {
+      auto* sibling = qobject_cast<QWidget*>(other);
+      if (!sibling || sibling <= widget || !sibling->isVisibleTo(window) || sibling->isWindow()) continue;
+      bool leaf = widget->children().isEmpty() || qobject_cast<QLabel*>(widget);
+      bool otherLeaf = sibling->children().isEmpty() || qobject_cast<QLabel*>(sibling);
+      if (leaf && otherLeaf && widget->geometry().intersects(sibling->geometry())) {
+        cut << QStringLiteral("%1 overlaps %2").arg(describe(widget, {}), describe(sibling, {}));
+      }
+    }
+  }
+  return cut;
+}
+
+}  // namespace nomorika::test
