@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/geometry.h"
 #include "ui/style.h"
+#include "ui/text_fitting.h"
 
 namespace nomorika::ui {
 namespace {
@@ -19,26 +21,34 @@ QWidget* colouredArea(QWidget* parent, TwipRect place, QRgb colour) {
   return area;
 }
 
-QLabel* caption(QWidget* area, const QString& text, QRgb colour, int x, int boxY) {
-  auto* label = new QLabel{text, area};
+QLabel* caption(QWidget* area, QRgb colour, int x, int boxY) {
+  auto* label = new QLabel{area};
   label->setFont(interfaceFont(12));
   setTextColour(label, colour);
   label->move(px(x), px(boxY + layout::captionBelowBox));
-  label->adjustSize();
   return label;
 }
 
-const char* unitOf(EntryField::Kind kind) {
+// The text at the captions' size where it fits before the next column, else smaller.
+void setFittingText(QLabel* label, const QString& text, int room) {
+  label->setText(text);
+  label->setFont(fittingFont(interfaceFont(12), text, room));
+  label->adjustSize();
+}
+
+constexpr const char* unitOf(EntryField::Kind kind) {
   switch (kind) {
     case EntryField::Kind::Amount:
-      return "円";
+      return QT_TRANSLATE_NOOP("nomorika::ui::CalculatorPage", "円");
     case EntryField::Kind::Term:
-      return "年";
+      return QT_TRANSLATE_NOOP("nomorika::ui::CalculatorPage", "年");
     case EntryField::Kind::Rate:
-      return "％";
+      return QT_TRANSLATE_NOOP("nomorika::ui::CalculatorPage", "％");
   }
   return "";
 }
+
+constexpr const char* yen = unitOf(EntryField::Kind::Amount);
 
 }  // namespace
 
@@ -49,34 +59,60 @@ CalculatorPage::CalculatorPage(const PageDefinition& definition, const PlatformE
   auto* panel = panel_ = new QFrame{this};
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(toPixels(layout::pagePanel));
-  panel->setToolTip(QString::fromUtf8(definition.tooltip));
   setBackground(panel, navy);
 
   auto* pageArea = colouredArea(panel, layout::pageArea, olive);
   auto* inputArea = colouredArea(pageArea, layout::inputArea, inputBlue);
-  for (std::size_t i = 0; i < definition.inputRows.size(); ++i) {
-    if (definition.inputRows[i]) addInputRow(inputArea, *definition.inputRows[i], layout::inputRowY[i]);
+  for (std::size_t i = 0; i < definition_.inputRows.size(); ++i) {
+    if (definition_.inputRows[i]) addInputRow(inputArea, *definition_.inputRows[i], layout::inputRowY[i]);
   }
   auto* resultArea = colouredArea(pageArea, layout::resultArea, resultPink);
   for (std::size_t i = 0; i < results_.size(); ++i) {
-    results_[i] = addResultRow(resultArea, definition.resultRows[i], layout::resultRowY[i]);
+    results_[i] = addResultRow(resultArea, definition_.resultRows[i], layout::resultRowY[i]);
   }
 
   // The buttons take no focus, so the keyboard reaches them by shortcuts, which
   // act on the page shown alone: a hidden page's buttons match no key.
-  auto* quit = addButton(panel, definition.quitButtonName, "終了", "プログラムを終了します。", layout::quitButtonY);
-  quit->setShortcut(quitShortcut());
+  auto* quit = addButton(panel, definition.quitButtonName, QT_TR_NOOP("終了"), QT_TR_NOOP("プログラムを終了します。"),
+                         layout::quitButtonY, quitShortcut());
   connect(quit, &QPushButton::clicked, this, [this] { effects_.quit(); });
-  auto* clear = addButton(panel, definition.clearButtonName, "消去", "データを全て消去します。", layout::clearButtonY);
-  clear->setShortcut(clearShortcut);
+  auto* clear = addButton(panel, definition.clearButtonName, QT_TR_NOOP("消去"), QT_TR_NOOP("データを全て消去します。"),
+                          layout::clearButtonY, clearShortcut);
   connect(clear, &QPushButton::clicked, this, &CalculatorPage::clear);
-  auto* run = addButton(panel, definition.runButtonName, "実行", "計算を実行します。", layout::runButtonY);
-  run->setShortcut(Qt::CTRL | Qt::Key_Return);
+  auto* run = addButton(panel, definition.runButtonName, QT_TR_NOOP("実行"), QT_TR_NOOP("計算を実行します。"),
+                        layout::runButtonY, Qt::CTRL | Qt::Key_Return);
   connect(new QShortcut{Qt::CTRL | Qt::Key_Enter, run}, &QShortcut::activated, run, &QPushButton::click);
   connect(run, &QPushButton::clicked, this, &CalculatorPage::calculate);
   QPalette palette = run->palette();
   palette.setColor(QPalette::Button, QColor{paleYellow});
   run->setPalette(palette);
+  retranslate();
+}
+
+void CalculatorPage::retranslate() {
+  panel_->setToolTip(tr(definition_.tooltip));
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setToolTip(tr(inputRows_[i]->tooltip));
+  for (std::size_t i = 0; i < results_.size(); ++i) {
+    const ResultRow& row = definition_.resultRows[i];
+    results_[i]->setCaption(tr(row.caption));
+    results_[i]->setToolTip(tr(row.tooltip));
+  }
+  for (const Captions& row : captions_) {
+    setFittingText(row.caption, tr(row.captionText), px(layout::boxX - layout::captionX));
+    setFittingText(row.unit, tr(row.unitText), px(layout::inputArea.width - layout::unitX));
+  }
+  for (const Button& b : buttons_) {
+    b.button->setText(tr(b.caption));
+    b.button->setShortcut(b.shortcut);  // a new text takes its mnemonic, none, for the shortcut
+    int room = px(layout::buttonWidth) - 2 * b.button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    b.button->setFont(fittingFont(interfaceFont(11.25), b.button->text(), room));
+    b.button->setToolTip(tr(b.tooltip));
+  }
+}
+
+void CalculatorPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void CalculatorPage::resizeEvent(QResizeEvent* event) {
@@ -94,29 +130,28 @@ void CalculatorPage::resizeEvent(QResizeEvent* event) {
 void CalculatorPage::addInputRow(QWidget* area, const InputRow& row, int y) {
   auto* field = new EntryField{row.kind, effects_.beep, area};
   field->setObjectName(QString::fromUtf8(row.fieldName));
-  field->setToolTip(QString::fromUtf8(row.tooltip));
   field->setGeometry(px(layout::boxX), px(y), px(layout::boxWidth), px(layout::boxHeight));
-  caption(area, QString::fromUtf8(row.caption), red, layout::captionX, y)->setBuddy(field);
-  caption(area, QString::fromUtf8(unitOf(row.kind)), red, layout::unitX, y);
+  QLabel* label = caption(area, red, layout::captionX, y);
+  label->setBuddy(field);
+  captions_.push_back({label, caption(area, red, layout::unitX, y), row.caption, unitOf(row.kind)});
   fields_.push_back(field);
+  inputRows_.push_back(&row);
 }
 
 ResultFigure* CalculatorPage::addResultRow(QWidget* area, const ResultRow& row, int y) {
-  auto* label = new ResultFigure{QString::fromUtf8(row.caption), area};
+  auto* label = new ResultFigure{{}, area};
   label->setObjectName(QString::fromUtf8(row.labelName));
-  label->setToolTip(QString::fromUtf8(row.tooltip));
   label->setGeometry(px(layout::boxX), px(y), px(layout::boxWidth), px(layout::boxHeight));
-  caption(area, QString::fromUtf8(row.caption), navy, layout::captionX, y);
-  caption(area, QStringLiteral("円"), navy, layout::unitX, y);
+  captions_.push_back(
+      {caption(area, navy, layout::captionX, y), caption(area, navy, layout::unitX, y), row.caption, yen});
   return label;
 }
 
 QPushButton* CalculatorPage::addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip,
-                                       int y) {
-  auto* button = new QPushButton{QString::fromUtf8(caption), panel};
+                                       int y, QKeySequence shortcut) {
+  auto* button = new QPushButton{panel};
   button->setObjectName(QString::fromUtf8(name));
-  button->setToolTip(QString::fromUtf8(tooltip));
-  button->setFont(interfaceFont(11.25));
+  buttons_.push_back({button, caption, tooltip, shortcut});
   button->setGeometry(px(layout::buttonX), px(y), px(layout::buttonWidth), px(layout::buttonHeight));
   button->setFocusPolicy(Qt::NoFocus);  // out of the Tab order; the caret stays in its field
   button->setAutoDefault(false);

@@ -54,6 +54,8 @@ inline QKeySequence quitShortcut() {
 }
 
 class CalculatorPage : public QWidget {
+  Q_OBJECT
+
  public:
   CalculatorPage(const PageDefinition& definition, const PlatformEffects& effects, QWidget* parent = nullptr);
 
@@ -70,19 +72,39 @@ class CalculatorPage : public QWidget {
   void clear();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A row's caption and unit, each fitted into the room before the next column.
+  struct Captions {
+    QLabel* caption;
+    QLabel* unit;
+    const char* captionText;
+    const char* unitText;
+  };
+  struct Button {
+    QPushButton* button;
+    const char* caption;
+    const char* tooltip;
+    QKeySequence shortcut;
+  };
+
   std::vector<std::string> fieldTexts() const;
   void addInputRow(QWidget* area, const InputRow& row, int y);
   ResultFigure* addResultRow(QWidget* area, const ResultRow& row, int y);
-  QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y);
+  QPushButton* addButton(QWidget* panel, const char* name, const char* caption, const char* tooltip, int y,
+                         QKeySequence shortcut);
+  void retranslate();
 
   PageDefinition definition_;
   PlatformEffects effects_;  // a copy: no tie to the owner's lifetime
   QFrame* panel_ = nullptr;
   std::vector<EntryField*> fields_;
+  std::vector<const InputRow*> inputRows_;  // the fields' rows, in the fields' order
   std::array<ResultFigure*, 3> results_{};
+  std::vector<Captions> captions_;
+  std::vector<Button> buttons_;
 };
 
 }  // namespace nomorika::ui

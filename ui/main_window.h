@@ -3,9 +3,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <vector>
 
+#include "ui/language.h"
 #include "ui/platform.h"
 
+class QMenu;
 class QTabWidget;
 
 namespace nomorika::ui {
@@ -13,6 +16,8 @@ namespace nomorika::ui {
 class CalculatorPage;
 
 class MainWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   explicit MainWindow(PlatformEffects effects = {}, QWidget* parent = nullptr);
 
@@ -20,9 +25,21 @@ class MainWindow : public QMainWindow {
   CalculatorPage* page(int index);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  struct MenuItem {
+    QAction* action;
+    const char* caption;
+    const char* tip;  // none for バージョン情報, which has no shortcut to name
+  };
+
+  // 言語: 日本語 and English, the one in use checked; a choice switches every window and is remembered.
+  void addLanguageMenu();
+  void chooseLanguage(Language language);
+  void retranslate();
+  void fitTabs();
   // 返済予定表 of the page shown, as a window of its own; a beep when its
   // method refuses the page's texts.
   void openSchedule();
@@ -42,6 +59,8 @@ class MainWindow : public QMainWindow {
 
   PlatformEffects effects_;
   QTabWidget* tabs_ = nullptr;
+  std::vector<MenuItem> menuItems_;
+  QMenu* languageMenu_ = nullptr;
   std::array<CalculatorPage*, 3> pages_{};  // built when first shown, for a quicker start
   QPointer<QWidget> borrowingLimit_;
   QPointer<QWidget> compare_;

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "ui/language.h"
+
 class QPrinter;
 
 namespace nomorika::ui {
@@ -37,6 +39,8 @@ struct PlatformEffects {
   std::function<void()> beep = [] { QApplication::beep(); };
   std::function<void()> quit = [] { QCoreApplication::quit(); };
   std::function<bool(const QUrl&)> openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  // Keeps the language the user chose for the next start.
+  std::function<void(Language)> rememberLanguage = ui::rememberLanguage;
   // Where to save, asked in a save dialogue; empty when the user cancels.
   std::function<QString(QWidget*, const QString& caption, const QString& suggestedPath, const QString& filter)>
       chooseSavePath = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {

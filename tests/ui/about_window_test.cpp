@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/window_fixture.h"
 
@@ -64,6 +65,18 @@ class AboutWindowTest : public QObject {
     QCOMPARE(textColour(link), QColor(0, 0, 255));
     QVERIFY(part<QPushButton>(about, "Command1")->isDefault());
     QCOMPARE(part<QLabel>(about, "Label3")->font().pointSizeF(), 9.0);
+  }
+
+  void inEnglish() {
+    nomorika::test::InLanguage in{nomorika::ui::Language::English};
+    Fixture f;
+    QPointer<AboutWindow> about = openAbout(f);
+    QCOMPARE(about->windowTitle(), "About");
+    QCOMPARE(part<QLabel>(about, "Label2")->text(), "Copyright © 2026 nomorika-loan authors");
+    QCOMPARE(part<QLabel>(about, "Label1")->toolTip(), "Opens the author's home page.");
+    QStringList cut = nomorika::test::cutTexts(about);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    about->close();
   }
 
   void everyWayOutGivesTheMainWindowBack_data() {

@@ -508,13 +508,14 @@ class BorrowingLimitWindowTest : public QObject {
   void ctrlBOpensOneWindowAndItsLoanIsComputedOnThePage() {
     Fixture f;
     QList<QAction*> menu = f.window.menuBar()->actions();
-    QCOMPARE(menu.size(), 5);
+    QCOMPARE(menu.size(), 6);
     QCOMPARE(menu[1]->objectName(), "BorrowingLimit");
     QCOMPARE(menu[1]->text(), "借入可能額");
     QCOMPARE(menu[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     QCOMPARE(menu[2]->objectName(), "Open");
     QCOMPARE(menu[3]->objectName(), "Compare");
     QCOMPARE(menu[4]->objectName(), "Info");
+    QCOMPARE(menu[5]->menu()->objectName(), "Language");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(2);
     f.window.show();
     f.window.activateWindow();

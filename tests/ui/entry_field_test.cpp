@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/typing.h"
 
@@ -330,6 +331,15 @@ class EntryFieldTest : public QObject {
     auto afterDelete = field.createContextMenu();
     menuAction(*afterDelete, "元に戻す")->trigger();
     QCOMPARE(field.text(), "1,234");
+  }
+
+  void theContextMenuIsInTheInterfacesLanguage() {
+    nomorika::test::InLanguage in{nomorika::ui::Language::English};
+    EntryField field{Kind::Amount};
+    auto menu = field.createContextMenu();
+    for (const char* caption : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+      QVERIFY2(menuAction(*menu, caption), caption);
+    }
   }
 
   void theInputMethodIsOff() {

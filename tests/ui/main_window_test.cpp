@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSettings>
 #include <random>
 
 #include "tests/ui/language_fixture.h"
@@ -14,9 +15,11 @@
 #include "tests/ui/window_fixture.h"
 
 using nomorika::test::Fixture;
+using nomorika::test::InLanguage;
 using nomorika::test::pageNames;
 using nomorika::test::play;
 using nomorika::ui::EntryField;
+using nomorika::ui::Language;
 
 namespace {
 
@@ -252,12 +255,15 @@ class MainWindowTest : public QObject {
     QFETCH(int, page);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, shown);
-    Fixture f;
-    f.find<QTabWidget>("SSTab1")->setCurrentIndex(page);
-    f.type(pageNames[page].fields, typed);
-    f.click(pageNames[page].run);
-    QCOMPARE(f.results(page), shown);
-    QCOMPARE(f.beeps, 0);
+    for (Language language : {Language::Japanese, Language::English}) {
+      InLanguage in{language};
+      Fixture f;
+      f.find<QTabWidget>("SSTab1")->setCurrentIndex(page);
+      f.type(pageNames[page].fields, typed);
+      f.click(pageNames[page].run);
+      QCOMPARE(f.results(page), shown);
+      QCOMPARE(f.beeps, 0);
+    }
   }
 
   void refusedInputBeepsAndLeavesTheResults_data() {
@@ -312,6 +318,108 @@ class MainWindowTest : public QObject {
     }
     QTest::keyClicks(rate, "7");
     QCOMPARE(rate->text(), "7");
+  }
+
+  void languageOfTheLocale_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("English") << QStringList{"en"} << Language::English;
+    QTest::newRow("British English first") << QStringList{"en-GB", "ja-JP"} << Language::English;
+    QTest::newRow("POSIX spelling") << QStringList{"en_US"} << Language::English;
+    QTest::newRow("Japanese first, English second") << QStringList{"ja-JP", "en"} << Language::Japanese;
+    QTest::newRow("another language") << QStringList{"de-DE", "en"} << Language::Japanese;
+    QTest::newRow("Esperanto is not English") << QStringList{"eo"} << Language::Japanese;
+    QTest::newRow("no language") << QStringList{} << Language::Japanese;
+  }
+  void languageOfTheLocale() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(Language, expected);
+    QCOMPARE(nomorika::ui::languageOf(uiLanguages), expected);
+    QCOMPARE(nomorika::ui::startingLanguage(std::nullopt, uiLanguages), expected);
+    // A choice made in the program wins over the locale, either way.
+    for (Language chosen : {Language::Japanese, Language::English}) {
+      QCOMPARE(nomorika::ui::startingLanguage(chosen, uiLanguages), chosen);
+    }
+  }
+
+  void theChoiceIsKeptInTheUsersSettingsOnly() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps settings in the registry, which this test does not look into");
+#endif
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/nomorika/nomorika-loan.conf";
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(nomorika::ui::rememberedLanguage(), std::nullopt);
+    for (Language language : {Language::English, Language::Japanese}) {
+      nomorika::ui::rememberLanguage(language);
+      QCOMPARE(nomorika::ui::rememberedLanguage(), language);
+    }
+    QVERIFY(QFile::exists(file));
+    // A value this program did not write is no choice.
+    QSettings{file, QSettings::IniFormat}.setValue("language", "fr");
+    QCOMPARE(nomorika::ui::rememberedLanguage(), std::nullopt);
+    QVERIFY(QFile::remove(file));
+  }
+
+  void theLanguageMenuSwitchesAndRemembers() {
+    Fixture f;
+    f.type(pageNames[0].fields, {"30,000,000", "5,000,000", "35", "1.5"});
+    f.click("Command1");
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    f.type(pageNames[1].fields, {"120", "1", "12"});
+    QStringList typedAndShown = f.allTexts();
+    auto* menu = f.window.findChild<QMenu*>("Language");
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), "言語");
+    QCOMPARE(f.remembered, QList<Language>{});  // nothing kept until the user chooses
+
+    f.find<QAction>("English")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(f.remembered, QList<Language>{Language::English});
+    QCOMPARE(f.window.windowTitle(), "Nomorika Loan Calculator");
+    QCOMPARE(menu->title(), "Language");
+    QCOMPARE(f.find<QAction>("Schedule")->text(), "Schedule");
+    QCOMPARE(f.find<QAction>("Schedule")->toolTip(), "Opens the repayment schedule of the page shown. (Ctrl+T)");
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->tabText(0), "Equal installments (元利均等)");
+    QCOMPARE(f.find<QPushButton>("Command4")->text(), "Calculate");
+    QCOMPARE(f.find<QPushButton>("Command4")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QCOMPARE(f.allTexts(), typedAndShown);
+    emit menu->aboutToShow();
+    QVERIFY(f.find<QAction>("English")->isChecked());
+
+    f.find<QAction>("Japanese")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(f.remembered, (QList<Language>{Language::English, Language::Japanese}));
+    QCOMPARE(f.window.windowTitle(), "ノモリカ～～ローン計算");
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->tabText(0), "元利均等");
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->tabBar()->font().pointSizeF(), 11.25);
+    QCOMPARE(f.allTexts(), typedAndShown);
+    emit menu->aboutToShow();
+    QVERIFY(f.find<QAction>("Japanese")->isChecked());
+  }
+
+  void screenReadersHearEnglish() {
+    InLanguage in{Language::English};
+    Fixture f;
+    f.type(pageNames[0].fields, {"120", "", "1", "12"});
+    f.click("Command1");
+    auto text = [](QWidget* w, QAccessible::Text kind) { return QAccessible::queryAccessibleInterface(w)->text(kind); };
+    QCOMPARE(text(f.field("txtMoney"), QAccessible::Name), "Loan amount");
+    QCOMPARE(text(f.field("txtRate"), QAccessible::Description), "Type the annual interest rate, in %.");
+    QCOMPARE(text(f.label("hensaigakuS"), QAccessible::Name), "Total repaid 128 yen");
+    QCOMPARE(text(f.label("hensaigaku2"), QAccessible::Name), "First payment");
+    QCOMPARE(text(f.find<QPushButton>("Command1"), QAccessible::Name), "Calculate");
+  }
+
+  void theMenuBarIsOneRow_data() { nomorika::test::addLanguageRows(); }
+  void theMenuBarIsOneRow() {
+    QFETCH(Language, language);
+    InLanguage in{language};
+    Fixture f;
+    f.window.show();
+    QMenuBar* bar = f.window.menuBar();
+    const QList<QAction*> items = bar->actions();
+    for (QAction* item : items) QCOMPARE(bar->actionGeometry(item).top(), bar->actionGeometry(items.front()).top());
+    QVERIFY(bar->actionGeometry(items.back()).right() < bar->width());
   }
 
   void everyCaptionFitsItsBox_data() { nomorika::test::addLanguageRows(); }

@@ -43,6 +43,7 @@ struct Fixture {
   int beeps = 0;
   int quits = 0;
   QList<QUrl> opened;
+  QList<ui::Language> remembered;
   bool browserAnswers = true;
   ui::MainWindow window{effects()};
 
@@ -50,6 +51,7 @@ struct Fixture {
     ui::PlatformEffects counted;
     counted.beep = [this] { ++beeps; };
     counted.quit = [this] { ++quits; };
+    counted.rememberLanguage = [this](ui::Language language) { remembered << language; };
     counted.openUrl = [this](const QUrl& url) {
       opened << url;
       return browserAnswers;
