@@ -7,6 +7,10 @@ program start followed by a floor start, so a busy machine slows both alike).
                                          Japanese label in the same font, and
                                          against a bare Qt window
     startup.py PROBE --against PROBE2    two builds of the program, paired
+
+The first form also pairs the program's start in Japanese against one with
+only Qt's Japanese loaded (the start before the choice of language), and its
+start in English against its start in Japanese.
 """
 import os
 import statistics
@@ -33,7 +37,8 @@ def paired(first, second, runs):
     """Median wall time and peak memory of each command, started in turn."""
     ones, others = [], []
     with tempfile.TemporaryDirectory() as runtime:
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        # In Japanese unless asked otherwise, whatever the machine's locale or a choice kept in its settings.
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=runtime, LANGUAGE="ja")
         env.setdefault("QT_QPA_PLATFORM", "offscreen")
         for _ in range(runs):
             ones.append(start(first, env))
@@ -58,3 +63,5 @@ else:
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 30
     report("a window with one Japanese label (the floor)", "floor", paired([probe], [floor, "bare-text"], runs))
     report("a bare Qt window", "bare", paired([probe], [floor, "bare"], runs))
+    report("the start with only Qt's Japanese", "Qt's Japanese only", paired([probe], [probe, "--qt-japanese"], runs))
+    report("the start in Japanese", "Japanese", paired([probe, "--english"], [probe], runs))

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPainter>
 #include <QSpinBox>
@@ -17,6 +18,7 @@
 #include "ui/budget/borrowing_limit_window.h"
 #include "ui/chart/chart.h"
 #include "ui/entry_field.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/schedule/prepayment_panel.h"
 #include "ui/schedule/schedule_chart.h"
@@ -157,6 +159,17 @@ BENCHMARK(ScheduleSwitchRounding)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchView)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleSwitchPrepayment)->Unit(benchmark::kMillisecond);
 BENCHMARK(Chart99YearsPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// What choosing the language adds to a start in Japanese: the settings read, the locale asked,
+// Qt's Japanese loaded (which a start without the choice loads too).
+void LanguageAtStart(benchmark::State& state) {
+  auto& translations = nomorika::ui::Translations::of(*QCoreApplication::instance());
+  for (auto _ : state) {
+    translations.use(
+        nomorika::ui::startingLanguage(nomorika::ui::rememberedLanguage(), QLocale::system().uiLanguages()));
+  }
+}
+
+BENCHMARK(LanguageAtStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BorrowingLimitWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BorrowingLimitKeystroke)->Unit(benchmark::kMillisecond);
 
@@ -169,6 +182,8 @@ int main(int argc, char** argv) {
   });
   QTemporaryDir runtimeDir;
   qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", runtimeDir.path().toLocal8Bit());
+  qputenv("LANGUAGE", "ja");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app{argc, argv};
   benchmark::Initialize(&argc, argv);
