@@ -467,7 +467,7 @@ class ScheduleWindowTest : public QObject {
     for (int year : {0, 29}) {
       const auto& y = years[std::size_t(year)];
       QCOMPARE(lines[year + 1].chopped(1), QStringLiteral("%1,%2,%3,%4,%5,%6")
-                                               .arg(y.label)
+                                               .arg(f.window.model()->labelOf(y))
                                                .arg(y.year)
                                                .arg(y.payment)
                                                .arg(y.principal)
