@@ -127,7 +127,7 @@ Please update nomorika-loan.</translation>
     </message>
     <message>
         <source>年末残高</source>
-        <translation>Year-end balance</translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>毎月返済額</source>
@@ -360,7 +360,7 @@ Please update nomorika-loan.</translation>
     </message>
     <message>
         <source>住宅ローン控除</source>
-        <translation>Mortgage tax credit (住宅ローン控除)</translation>
+        <translation>Tax credit (住宅ローン控除)</translation>
     </message>
     <message>
         <source>アドオン方式は住宅ローンの返済方式ではないため、住宅ローン控除を計算しません。</source>

@@ -406,9 +406,8 @@ void warnNotOpened(const PlatformEffects& effects, QWidget* owner, const QString
 }
 
 std::optional<OpenedPlanFile> choosePlanFile(const PlatformEffects& effects, QWidget* owner) {
-  QString path =
-      effects.chooseOpenPath(owner, PlanFile::tr("開く"),
-                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
+  QString path = effects.chooseOpenPath(
+      owner, PlanFile::tr("開く"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
   if (path.isEmpty()) return std::nullopt;
   QFile file{path};
   if (!file.open(QIODevice::ReadOnly)) {

@@ -57,7 +57,8 @@ QString whyNotWritten(const QFileInfo& target, QFileDevice::FileError error) {
   if (!folder.exists())
     return ScheduleExport::tr("保存先のフォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder.filePath()));
   if (!folder.isDir())
-    return ScheduleExport::tr("保存先の %1 はフォルダーではありません。").arg(QDir::toNativeSeparators(folder.filePath()));
+    return ScheduleExport::tr("保存先の %1 はフォルダーではありません。")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
   if (target.isDir()) return ScheduleExport::tr("同じ名前のフォルダーがあります。");
   if (!folder.isWritable() || (target.exists() && !target.isWritable())) {
     return ScheduleExport::tr("このフォルダーに書き込む権限がありません。");

@@ -17,8 +17,8 @@ std::vector<TableRow> monthlyRows(const Schedule& schedule) {
   std::vector<TableRow> rows;
   rows.reserve(schedule.rows.size());
   for (const ScheduleRow& row : schedule.rows) {
-    rows.push_back({row.number, row.number, yearOf(row.number), row.payment, row.principal, row.interest, row.balance, row.bonus,
-                    row.prepayment, row.unpaidInterest});
+    rows.push_back({row.number, row.number, yearOf(row.number), row.payment, row.principal, row.interest, row.balance,
+                    row.bonus, row.prepayment, row.unpaidInterest});
   }
   return rows;
 }

@@ -269,7 +269,7 @@ void ScheduleWindow::measureColumns() {
   for (int column = ScheduleTableModel::Number; column <= ScheduleTableModel::Credit; ++column) {
     const auto shown = ScheduleTableModel::Column(column);
     columnWidths_.push_back(widthOf(texts[std::size_t(column)] + QStringList{ScheduleTableModel::nameOf(shown, false),
-                                                                              ScheduleTableModel::nameOf(shown, true)}));
+                                                                             ScheduleTableModel::nameOf(shown, true)}));
   }
 }
 
@@ -453,14 +453,12 @@ void ScheduleWindow::cancelRateChanges() {
 QStringList ScheduleWindow::headingLines() const {
   const QString amount = QString::fromStdString(loan_.amount), rate = QString::fromStdString(loan_.rate);
   const int years = QString::fromStdString(loan_.term).toInt();
-  QString inputs = loan_.method == Method::EqualPrincipal
-                       ? tr("借入額 %1 円　期間 %n 年　利率 %2 ％　方式 %3", nullptr, years)
-                             .arg(amount, rate, loan_.methodName())
-                       : tr("借入額 %1 円　内、賞与 %2 円　期間 %n 年　利率 %3 ％　方式 %4", nullptr, years)
-                             .arg(amount,
-                                  loan_.bonusShare.empty() ? QStringLiteral("0")
-                                                           : QString::fromStdString(loan_.bonusShare),
-                                  rate, loan_.methodName());
+  QString inputs =
+      loan_.method == Method::EqualPrincipal
+          ? tr("借入額 %1 円　期間 %n 年　利率 %2 ％　方式 %3", nullptr, years).arg(amount, rate, loan_.methodName())
+          : tr("借入額 %1 円　内、賞与 %2 円　期間 %n 年　利率 %3 ％　方式 %4", nullptr, years)
+                .arg(amount, loan_.bonusShare.empty() ? QStringLiteral("0") : QString::fromStdString(loan_.bonusShare),
+                     rate, loan_.methodName());
 
   const std::vector<ScheduleRow>& rows = schedule_->rows;
   QString payments;
@@ -495,8 +493,7 @@ QStringList ScheduleWindow::planLines() const {
     for (const auto& change : ratesApplied_->changes) {
       changes << tr("%1回目から %2％").arg(QString::number(change.fromPayment), change.rate);
     }
-    lines << (ratesApplied_->fiveYearRule ? tr("金利の変化：%1（5年ルール・125%ルール適用）")
-                                          : tr("金利の変化：%1"))
+    lines << (ratesApplied_->fiveYearRule ? tr("金利の変化：%1（5年ルール・125%ルール適用）") : tr("金利の変化：%1"))
                  .arg(changes.join(listSeparator()));
   }
   const std::vector<PrepaymentOutcome>& made = schedule_->prepayments;
@@ -640,8 +637,8 @@ void ScheduleWindow::restore(const SavedSchedule& saved) {
 bool ScheduleWindow::savePlan() {
   QByteArray bytes = planFileBytes(saved());
   return saveFile(
-      planFileExtension, tr("ファイル保存"),
-      [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, planFileFilter);
+      planFileExtension, tr("ファイル保存"), [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+      planFileFilter);
 }
 
 void ScheduleWindow::copySelection() {
@@ -698,9 +695,8 @@ bool ScheduleWindow::print() {
       printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted) {
     return true;
   }
-  return written(
-      tr("プリンター %1 で印刷できませんでした。\nプリンターの電源や接続、設定を確かめて下さい。")
-          .arg(printer.printerName()));
+  return written(tr("プリンター %1 で印刷できませんでした。\nプリンターの電源や接続、設定を確かめて下さい。")
+                     .arg(printer.printerName()));
 }
 
 QWidget* openScheduleWindow(const LoanSnapshot& loan, const PlatformEffects& effects, QWidget* owner) {
