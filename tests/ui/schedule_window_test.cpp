@@ -1350,6 +1350,9 @@ class ScheduleWindowTest : public QObject {
       }
       return all;
     };
+    auto* table = f.find<QTableView>("ScheduleTable");
+    table->selectionModel()->select(f.window.model()->index(3, ScheduleTableModel::Payment),
+                                    QItemSelectionModel::ClearAndSelect);
     const QStringList japanese = texts(), shown = figures();
     const QByteArray plan = nomorika::ui::planFileBytes(f.window.saved());
     QVERIFY2(japanese[5] == "年利を入力して下さい。" && japanese[4].contains("多く返済します。"),
@@ -1379,7 +1382,8 @@ class ScheduleWindowTest : public QObject {
       QVERIFY2(!text.contains(QRegularExpression{"[^\\x00-\\x7f]"}), qPrintable(text));
     }
     QCOMPARE(figures(), shown);
-    QVERIFY(f.window.isEnabled());
+    QCOMPARE(table->selectionModel()->selectedIndexes(),
+             QModelIndexList{f.window.model()->index(3, ScheduleTableModel::Payment)});
     QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->text(), "1,000,000");
     QCOMPARE(f.find<QSpinBox>("PrepaymentAfter")->value(), 36);
     QVERIFY(f.find<QRadioButton>("ViewYearly")->isChecked());

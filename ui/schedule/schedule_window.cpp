@@ -227,8 +227,8 @@ void ScheduleWindow::changeEvent(QEvent* event) {
   // The texts that follow the schedule are said again from it; nothing typed or computed changes.
   if (event->type() == QEvent::LanguageChange) {
     retranslate();
-    model_->retranslate();
-    showRows();
+    model_->retranslate();  // in place: the selection and the place scrolled to stay
+    fitColumns();
     showSummary();
     showPanelMessages();
   }
@@ -347,6 +347,10 @@ void ScheduleWindow::refuseRateChanges(Saying why) {
 
 void ScheduleWindow::showRows() {
   model_->setRows(yearly_ ? yearlyRows(*schedule_) : monthlyRows(*schedule_), yearly_);
+  fitColumns();
+}
+
+void ScheduleWindow::fitColumns() {
   int width = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
   for (int column = 0; column < model_->columnCount(); ++column) {
     const int columnWidth = columnWidths_[static_cast<std::size_t>(model_->columnAt(column))];

@@ -72,6 +72,8 @@ class ScheduleWindow : public QMainWindow {
   void retranslate();
   // The column widths for the widest text each can show, headers included.
   void measureColumns();
+  // Each column shown at its width, and the table wide enough for them all.
+  void fitColumns();
   void recompute();
   // The heading, the summary and the warning of the schedule shown.
   void showSummary();
