@@ -140,6 +140,40 @@
     </message>
 </context>
 <context>
+    <name>nomorika::ui::Chart</name>
+    <message>
+        <source>年目</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>%1 円</source>
+        <translation>%1 yen</translation>
+    </message>
+    <message>
+        <source>計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1年目</source>
+        <translation>Year %1</translation>
+    </message>
+</context>
+<context>
+    <name>nomorika::ui::LoanSnapshot</name>
+    <message>
+        <source>元利均等</source>
+        <translation>Equal installments (元利均等)</translation>
+    </message>
+    <message>
+        <source>元金均等</source>
+        <translation>Equal principal (元金均等)</translation>
+    </message>
+    <message>
+        <source>アドオン</source>
+        <translation>Add-on (アドオン)</translation>
+    </message>
+</context>
+<context>
     <name>nomorika::ui::MainWindow</name>
     <message>
         <source>元利均等</source>
@@ -211,6 +245,48 @@
     </message>
 </context>
 <context>
+    <name>nomorika::ui::PlanFile</name>
+    <message>
+        <source>このファイルは nomorika-loan の計画ファイルではありません。</source>
+        <translation>This file is not a nomorika-loan plan file.</translation>
+    </message>
+    <message>
+        <source>このファイルには返済予定表が保存されていません。</source>
+        <translation>This file holds no repayment schedule.</translation>
+    </message>
+    <message>
+        <source>このファイルには比較・借り換えが保存されていません。</source>
+        <translation>This file holds nothing from Compare and refinance.</translation>
+    </message>
+    <message>
+        <source>このファイルは新しい版の nomorika-loan で保存されたため（形式 %1）、開けません。
+nomorika-loan を新しくして下さい。</source>
+        <translation>This file was saved by a newer nomorika-loan (format %1) and cannot be opened.
+Please update nomorika-loan.</translation>
+    </message>
+    <message>
+        <source>nomorika-loan の計画 (*.nomorika.json)</source>
+        <translation>nomorika-loan plans (*.nomorika.json)</translation>
+    </message>
+    <message>
+        <source>%1 を開けませんでした。
+%2</source>
+        <translation>Could not open %1.
+%2</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>nomorika::ui::PlatformEffects</name>
+    <message>
+        <source>返済予定表</source>
+        <translation>Repayment schedule</translation>
+    </message>
+</context>
+<context>
     <name>nomorika::ui::ResultFigure</name>
     <message>
         <source>円</source>
@@ -219,6 +295,502 @@
     <message>
         <source>コピー</source>
         <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>nomorika::ui::ScheduleChart</name>
+    <message>
+        <source>元金・利息（万円）</source>
+        <translation>Principal, interest (10,000 yen)</translation>
+    </message>
+    <message>
+        <source>年末残高（万円）</source>
+        <translation>Year-end balance (10,000 yen)</translation>
+    </message>
+    <message>
+        <source>毎月返済額（万円）</source>
+        <translation>Monthly payment (10,000 yen)</translation>
+    </message>
+    <message>
+        <source>元金</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>利息</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>年末残高</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>毎月返済額</source>
+        <translation>Monthly payment</translation>
+    </message>
+    <message>
+        <source>年ごとの元金・利息と年末残高のグラフ</source>
+        <translation>Chart of the principal and interest repaid each year and the year-end balance</translation>
+    </message>
+</context>
+<context>
+    <name>nomorika::ui::ScheduleExport</name>
+    <message>
+        <source>元利均等</source>
+        <translation>equal-installments</translation>
+    </message>
+    <message>
+        <source>元金均等</source>
+        <translation>equal-principal</translation>
+    </message>
+    <message>
+        <source>アドオン</source>
+        <translation>add-on</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダー %1 がありません。</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>保存先の %1 はフォルダーではありません。</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>There is a folder of the same name.</translation>
+    </message>
+    <message>
+        <source>このフォルダーに書き込む権限がありません。</source>
+        <translation>You have no permission to write in this folder.</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>書き込みが途中で失敗しました（ディスクの空き容量が足りないなど）。</source>
+        <translation>Writing failed part way (the disk may be full, for example).</translation>
+    </message>
+    <message>
+        <source>返済予定表_%1_%2円_%3年_%4%.%5</source>
+        <translation>repayment-schedule_%1_%2yen_%3years_%4%.%5</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>Could not save %1.
+%2</translation>
+    </message>
+    <message>
+        <source>元のファイルは変更していません。</source>
+        <translation>The file that was there is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>nomorika::ui::ScheduleTableModel</name>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>繰上返済</source>
+        <translation>Prepayment</translation>
+    </message>
+    <message>
+        <source>%1 賞与</source>
+        <translation>%1 bonus</translation>
+    </message>
+    <message>
+        <source>住宅ローン控除：入居した年を1年目として数えた、その年の控除額です。</source>
+        <translation>Mortgage tax credit (住宅ローン控除): the credit for the year, counting the year you moved in as year 1.</translation>
+    </message>
+    <message>
+        <source>回</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>年目</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>返済額</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>元金</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>利息</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>年末残高</source>
+        <translation>Year-end balance</translation>
+    </message>
+    <message>
+        <source>残高</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>未払利息</source>
+        <translation>Unpaid interest (未払利息)</translation>
+    </message>
+    <message>
+        <source>控除額</source>
+        <translation>Tax credit</translation>
+    </message>
+</context>
+<context>
+    <name>nomorika::ui::ScheduleWindow</name>
+    <message>
+        <source>%1 円</source>
+        <translation>%1 yen</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nか月</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>返済予定表 – %1</source>
+        <translation>Repayment schedule - %1</translation>
+    </message>
+    <message>
+        <source>予定表は毎回の返済を円単位で計算するため、合計が計算画面の返済総額とわずかに異なることがあります。</source>
+        <translation>The schedule rounds every payment to the yen, so its total can differ slightly from the calculator&apos;s Total repaid.</translation>
+    </message>
+    <message>
+        <source>端数処理：</source>
+        <translation>Rounding:</translation>
+    </message>
+    <message>
+        <source>四捨五入</source>
+        <translation>To nearest</translation>
+    </message>
+    <message>
+        <source>円未満を四捨五入します（計算画面と同じ）。</source>
+        <translation>Rounds fractions of a yen to the nearest yen (as the calculator does).</translation>
+    </message>
+    <message>
+        <source>切り捨て</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>円未満を切り捨てます（多くの金融機関の請求と同じ）。</source>
+        <translation>Drops fractions of a yen (as most lenders bill).</translation>
+    </message>
+    <message>
+        <source>表示：</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>月別</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>年別</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>CSV保存…</source>
+        <translation>Save CSV...</translation>
+    </message>
+    <message>
+        <source>PDF保存…</source>
+        <translation>Save PDF...</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>ファイル保存…</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>借入の条件と繰上返済・金利の変化を、あとで開けるファイルに保存します。</source>
+        <translation>Saves the loan with its prepayments and rate changes in a file to open later.</translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>保存したファイルを、新しい返済予定表で開きます。</source>
+        <translation>Opens a saved file in a new repayment schedule.</translation>
+    </message>
+    <message>
+        <source>返済予定表</source>
+        <translation>Repayment schedule</translation>
+    </message>
+    <message>
+        <source>繰上返済</source>
+        <translation>Prepayment (繰上返済)</translation>
+    </message>
+    <message>
+        <source>金利の変化</source>
+        <translation>Rate changes</translation>
+    </message>
+    <message>
+        <source>住宅ローン控除</source>
+        <translation>Tax credit (住宅ローン控除)</translation>
+    </message>
+    <message>
+        <source>アドオン方式は住宅ローンの返済方式ではないため、住宅ローン控除を計算しません。</source>
+        <translation>Add-on (アドオン) is not a mortgage method, so no mortgage tax credit (住宅ローン控除) is worked out.</translation>
+    </message>
+    <message>
+        <source>端数処理を変えたため、この繰上返済は計算できなくなりました。</source>
+        <translation>With the rounding changed, this prepayment can no longer be worked out.</translation>
+    </message>
+    <message>
+        <source>実質年率：アドオン方式の利率を、残高に対する年利（月複利）に直したものです。毎回の返済額の現在価値が借入額と等しくなる利率で、貸金業者や販売店はこの表示が求められています。</source>
+        <translation>APR (実質年率): the add-on (アドオン) rate restated as a yearly rate on the balance, compounded monthly: the rate at which the payments&apos; present value equals the amount borrowed. Lenders and dealers must show it.</translation>
+    </message>
+    <message>
+        <source>金利上昇により未払利息が発生し、最終回に一括で支払います</source>
+        <translation>The rate rise leaves unpaid interest (未払利息), paid in one sum with the last payment</translation>
+    </message>
+    <message>
+        <source>未払利息は最も多いときで %1 になります。</source>
+        <translation>Unpaid interest (未払利息) reaches %1 at its highest.</translation>
+    </message>
+    <message>
+        <source>アドオン方式では、利息が借入時に決まるため計算しません。</source>
+        <translation>Not for add-on (アドオン) loans: their interest is fixed when the loan is made.</translation>
+    </message>
+    <message>
+        <source>賞与返済分のある借入では計算しません。</source>
+        <translation>Not for a loan with a bonus share.</translation>
+    </message>
+    <message>
+        <source>この金利の変化では返済予定表を計算できません。</source>
+        <translation>The schedule cannot be worked out with these rate changes.</translation>
+    </message>
+    <message>
+        <source>%1行目：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>繰上返済の%1行目：%2</source>
+        <translation>Prepayment row %1: %2</translation>
+    </message>
+    <message>
+        <source>この繰上返済と金利の変化では返済予定表を計算できません。</source>
+        <translation>The schedule cannot be worked out with these prepayments and rate changes.</translation>
+    </message>
+    <message>
+        <source>固定金利のまま</source>
+        <translation>the starting rate kept</translation>
+    </message>
+    <message>
+        <source>固定金利・繰上返済なし</source>
+        <translation>the starting rate kept and no prepayment</translation>
+    </message>
+    <message>
+        <source>繰上返済なし</source>
+        <translation>no prepayment</translation>
+    </message>
+    <message>
+        <source>%1より %2 多く返済します。</source>
+        <translation>You repay %2 more than with %1.</translation>
+    </message>
+    <message>
+        <source>%1より %2 少なく返済します。</source>
+        <translation>You repay %2 less than with %1.</translation>
+    </message>
+    <message>
+        <source>最終回に支払う未払利息 %1</source>
+        <translation>Unpaid interest (未払利息) paid with the last payment: %1</translation>
+    </message>
+    <message>
+        <source>年利を入力して下さい。</source>
+        <translation>Enter the annual rate.</translation>
+    </message>
+    <message>
+        <source>金利が変わる回と年利を入力して下さい。</source>
+        <translation>Enter the payment from which the rate changes, and the annual rate.</translation>
+    </message>
+    <message>
+        <source>金利の変化を取り消したため、この繰上返済は計算できなくなりました。</source>
+        <translation>With the rate changes undone, this prepayment can no longer be worked out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>借入額 %1 円&#x3000;期間 %n 年&#x3000;利率 %2 ％&#x3000;方式 %3</source>
+        <translation>
+            <numerusform>Amount: %1 yen / Term: %n year / Rate: %2% / Method: %3</numerusform>
+            <numerusform>Amount: %1 yen / Term: %n years / Rate: %2% / Method: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>借入額 %1 円&#x3000;内、賞与 %2 円&#x3000;期間 %n 年&#x3000;利率 %3 ％&#x3000;方式 %4</source>
+        <translation>
+            <numerusform>Amount: %1 yen, of which bonus: %2 yen / Term: %n year / Rate: %3% / Method: %4</numerusform>
+            <numerusform>Amount: %1 yen, of which bonus: %2 yen / Term: %n years / Rate: %3% / Method: %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>初回返済額 %1&#x3000;最終回返済額 %2</source>
+        <translation>First payment: %1 / Last payment: %2</translation>
+    </message>
+    <message>
+        <source>毎月返済額 %1&#x3000;賞与時加算額 %2</source>
+        <translation>Monthly payment: %1 / Added in bonus months: %2</translation>
+    </message>
+    <message>
+        <source>毎月返済額 %1</source>
+        <translation>Monthly payment: %1</translation>
+    </message>
+    <message>
+        <source>返済総額（予定表の合計） %1&#x3000;うち利息 %2（%3 %4、うち利息 %5）</source>
+        <translation>Total repaid (sum of the schedule): %1, of which interest: %2 (with %3: %4, of which interest: %5)</translation>
+    </message>
+    <message>
+        <source>返済総額（予定表の合計） %1&#x3000;うち利息 %2&#x3000;実質年率 %3％</source>
+        <translation>Total repaid (sum of the schedule): %1, of which interest: %2 / APR (実質年率): %3%</translation>
+    </message>
+    <message>
+        <source>返済総額（予定表の合計） %1&#x3000;うち利息 %2</source>
+        <translation>Total repaid (sum of the schedule): %1, of which interest: %2</translation>
+    </message>
+    <message>
+        <source>%1回目から %2％</source>
+        <translation>from payment %1: %2%</translation>
+    </message>
+    <message>
+        <source>金利の変化：%1（5年ルール・125%ルール適用）</source>
+        <translation>Rate changes: %1; five-year rule (5年ルール) and 125% rule (125%ルール) applied</translation>
+    </message>
+    <message>
+        <source>金利の変化：%1</source>
+        <translation>Rate changes: %1</translation>
+    </message>
+    <message>
+        <source>%1回目の返済後 %2</source>
+        <translation>after payment %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&#x3000;ほか%n回</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>繰上返済 %n回 計 %1：%2</source>
+        <translation>
+            <numerusform>%n prepayment of %1: %2</numerusform>
+            <numerusform>%n prepayments, %1 in all: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>軽減利息 %1</source>
+        <translation>Interest saved: %1</translation>
+    </message>
+    <message>
+        <source>最終回 %1回目</source>
+        <translation>Last payment: payment %1</translation>
+    </message>
+    <message>
+        <source>最終回 %1回目（%2）</source>
+        <translation>Last payment: payment %1 (%2)</translation>
+    </message>
+    <message>
+        <source>新しい毎月返済額 %1</source>
+        <translation>New monthly payment: %1</translation>
+    </message>
+    <message>
+        <source>返済期間 %1 短縮</source>
+        <translation>Term %1 shorter</translation>
+    </message>
+    <message>
+        <source>返済期間 %1 延長</source>
+        <translation>Term %1 longer</translation>
+    </message>
+    <message>
+        <source>繰上返済額 %1</source>
+        <translation>Prepaid: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>繰上返済額 計 %1（%n回）</source>
+        <translation>
+            <numerusform>Prepaid: %1 in all (%n time)</numerusform>
+            <numerusform>Prepaid: %1 in all (%n times)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2回目の返済後に残りを一括で完済します。</source>
+        <translation>%1 / After payment %2, the rest is repaid in one sum.</translation>
+    </message>
+    <message>
+        <source>（期間短縮型：入力額より少なくなることがあります）</source>
+        <translation>Shorter term (期間短縮型): can be less than the amount entered.</translation>
+    </message>
+    <message>
+        <source>繰上返済の回と金額を入力して下さい（行を追加）。</source>
+        <translation>Enter after which payment and how much to prepay (Add row).</translation>
+    </message>
+    <message>
+        <source>この条件では繰上返済を計算できません。</source>
+        <translation>The prepayment cannot be worked out on these terms.</translation>
+    </message>
+    <message>
+        <source>%1回目の返済で残高がなくなるため、繰上返済はできません。</source>
+        <translation>Payment %1 repays the whole balance, so nothing is left to prepay.</translation>
+    </message>
+    <message>
+        <source>次の%1回目の返済には元金の部分がないため、期間短縮型では返済期間が短くなりません。</source>
+        <translation>The next payment, payment %1, repays no principal, so Shorter term (期間短縮型) cannot shorten the term.</translation>
+    </message>
+    <message>
+        <source>期間短縮型では、次の%1回目の元金 %2 以上の金額が必要です。</source>
+        <translation>Shorter term (期間短縮型) needs at least %2, the principal of the next payment, payment %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>残り%n回の返済額が1円未満になります。残り %1 を全額返済するか、期間短縮型にして下さい。</source>
+        <translation>
+            <numerusform>The %n payment left would be under 1 yen. Repay all %1 left, or choose Shorter term (期間短縮型).</numerusform>
+            <numerusform>The %n payments left would be under 1 yen each. Repay all %1 left, or choose Shorter term (期間短縮型).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ファイル保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>CSV保存</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>PDF保存</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>プリンター %1 で印刷できませんでした。
+プリンターの電源や接続、設定を確かめて下さい。</source>
+        <translation>Could not print on the printer %1.
+Check that the printer is on, connected and set up.</translation>
     </message>
 </context>
 </TS>

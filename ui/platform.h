@@ -54,7 +54,7 @@ struct PlatformEffects {
   // Sets up the printer; false when the user cancels. Unset: the print dialogue.
   std::function<bool(QPrinter&, QWidget*)> choosePrinter;
   std::function<void(QWidget*, const QString& message)> warn = [](QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, QStringLiteral("返済予定表"), message);
+    QMessageBox::warning(parent, QCoreApplication::translate("nomorika::ui::PlatformEffects", "返済予定表"), message);
   };
   // Opens the 返済予定表 window, owned by `owner`; nothing when it cannot.
   std::function<QWidget*(const LoanSnapshot&, const PlatformEffects&, QWidget* owner)> openSchedule =

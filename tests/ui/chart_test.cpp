@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "ui/schedule/loan_snapshot.h"
 #include "ui/schedule/schedule_chart.h"
@@ -19,6 +20,7 @@ using nomorika::ui::Chart;
 using nomorika::ui::ChartLayout;
 using nomorika::ui::ChartModel;
 using nomorika::ui::ChartSeries;
+using nomorika::ui::Language;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ScheduleChart;
 
@@ -229,15 +231,26 @@ class ChartTest : public QObject {
              QColor{Qt::white});
   }
 
+  void theToolTipGivesTheYearsFigures_data() {
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<QStringList>("words");  // the year, the series, the total; then the unit
+    QTest::newRow("Japanese") << Language::Japanese
+                              << QStringList{"1年目", "元金", "利息", "年末残高", "毎月返済額", "計", " 円"};
+    QTest::newRow("English") << Language::English << QStringList{"Year 1",          "Principal", "Interest", "Balance",
+                                                                 "Monthly payment", "Total",     " yen"};
+  }
   void theToolTipGivesTheYearsFigures() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, words);
+    nomorika::test::InLanguage inLanguage{language};
     ChartModel model = mortgageChart();
     QString tip = nomorika::ui::chartToolTip(model, 0);
     const auto& series = model.series;
-    for (QString part : {QStringLiteral("1年目"), QStringLiteral("元金"), QStringLiteral("利息"),
-                         QStringLiteral("年末残高"), QStringLiteral("毎月返済額"), QStringLiteral("91,855 円"),
-                         nomorika::ui::groupedYen(series[ScheduleChart::Principal].yen[0]) + " 円",
-                         nomorika::ui::groupedYen(series[ScheduleChart::Balance].yen[0]) + " 円", QStringLiteral("計"),
-                         QStringLiteral("1,102,260 円")}) {
+    const QString unit = words.takeLast();
+    for (QString part :
+         words + QStringList{"91,855" + unit, nomorika::ui::groupedYen(series[ScheduleChart::Principal].yen[0]) + unit,
+                             nomorika::ui::groupedYen(series[ScheduleChart::Balance].yen[0]) + unit,
+                             "1,102,260" + unit}) {
       QVERIFY2(tip.contains(part), qPrintable(part + " not in " + tip));
     }
     QVERIFY(nomorika::ui::chartToolTip(model, 35).isEmpty());
@@ -347,6 +360,48 @@ class ChartTest : public QObject {
       after = swatch.right();
     }
     QVERIFY(shows(image, band, QColor{0x30, 0x30, 0x30}));
+  }
+
+  // The longest names must still fit beside each other at the smallest size the chart takes.
+  void theLegendFitsTheSmallestChart_data() { nomorika::test::addLanguageRows(); }
+  void theLegendFitsTheSmallestChart() {
+    QFETCH(Language, language);
+    nomorika::test::InLanguage inLanguage{language};
+    ScheduleChart chart;
+    const QSize size = chart.minimumSize();
+    QImage image = drawnAtDpi(mortgageChart(), size, 96);
+    const QFontMetricsF titles{nomorika::ui::interfaceFont(9), &image};
+    const int legend = int(titles.height() + 8);
+    QRect ink = inkBounds(image, {0, size.height() - legend, size.width(), legend});
+    QVERIFY2(
+        ink.left() > 0 && ink.right() < size.width() - 1,
+        qPrintable(QStringLiteral("legend from %1 to %2 in %3").arg(ink.left()).arg(ink.right()).arg(size.width())));
+  }
+
+  // The chart's names follow the language at once; its figures stay.
+  void aSwitchOfLanguageRenamesTheSeries() {
+    ScheduleChart chart;
+    LoanSnapshot loan{Method::EqualInstallment, "30,000,000", "", "35", "1.5"};
+    chart.showYears(nomorika::ui::yearlyRows(*loan.schedule(nomorika::Rounding::HalfUp)));
+    const ChartModel japanese = chart.model();
+    auto names = [&] {
+      QStringList all{chart.accessibleName()};
+      for (const auto& axis : chart.model().axes) all << axis.title;
+      for (const auto& series : chart.model().series) all << series.name;
+      return all;
+    };
+    const QStringList inJapanese = names();
+    {
+      nomorika::test::InLanguage english{Language::English};
+      QCOMPARE(names(),
+               (QStringList{"Chart of the principal and interest repaid each year and the year-end balance",
+                            "Principal, interest (10,000 yen)", "Year-end balance (10,000 yen)",
+                            "Monthly payment (10,000 yen)", "Principal", "Interest", "Balance", "Monthly payment"}));
+      for (std::size_t i = 0; i < japanese.series.size(); ++i)
+        QCOMPARE(chart.model().series[i].yen, japanese.series[i].yen);
+    }
+    QCOMPARE(names(), inJapanese);
+    QCOMPARE(inJapanese[1], "元金・利息（万円）");
   }
 
   // A new model keeps the year marked only while it has that year; off the years there is no tooltip.

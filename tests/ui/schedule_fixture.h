@@ -17,6 +17,7 @@ struct ScheduleFixture {
   QString openPath;   // what the open dialogue answers; empty: cancelled
   QString printPath;  // the print dialogue's choice: a PDF file here; empty: cancelled
   QStringList warnings;
+  QStringList asked;  // each dialogue's caption, suggested file (save) or folder (open), and filter
   std::function<void(QPrinter&)> printTo;  // or a printer set up otherwise
   ui::ScheduleWindow window;
 
@@ -25,8 +26,14 @@ struct ScheduleFixture {
   ui::PlatformEffects effects() {
     ui::PlatformEffects effects;
     effects.beep = [this] { ++beeps; };
-    effects.chooseSavePath = [this](QWidget*, const QString&, const QString&, const QString&) { return savePath; };
-    effects.chooseOpenPath = [this](QWidget*, const QString&, const QString&, const QString&) { return openPath; };
+    effects.chooseSavePath = [this](QWidget*, const QString& caption, const QString& suggested, const QString& filter) {
+      asked = {caption, suggested, filter};
+      return savePath;
+    };
+    effects.chooseOpenPath = [this](QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+      asked = {caption, folder, filter};
+      return openPath;
+    };
     effects.choosePrinter = [this](QPrinter& printer, QWidget*) {
       if (printTo) {
         printTo(printer);

@@ -27,6 +27,7 @@
 #endif
 
 #include "methods/methods.h"
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/live_objects.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/schedule_fixture.h"
@@ -42,11 +43,13 @@ using nomorika::Method;
 using nomorika::Rounding;
 using nomorika::Schedule;
 using nomorika::test::Fixture;
+using nomorika::test::InLanguage;
 using nomorika::test::mortgage;
 using nomorika::test::pageNames;
 using nomorika::test::readAll;
 using nomorika::test::ScheduleFixture;
 using nomorika::test::writeAll;
+using nomorika::ui::Language;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ScheduleChart;
 using nomorika::ui::ScheduleTableModel;
@@ -259,20 +262,26 @@ class ScheduleWindowTest : public QObject {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("bonus");
-    QTest::newRow("元利均等") << int(Method::EqualInstallment) << "30,000,000"
-                              << "";
-    QTest::newRow("元利均等 with a bonus share") << int(Method::EqualInstallment) << "30,000,000"
-                                                 << "10,000,000";
-    QTest::newRow("元金均等") << int(Method::EqualPrincipal) << "20,000,000"
-                              << "";
-    QTest::newRow("アドオン with a bonus share") << int(Method::AddOn) << "3,000,000"
-                                                 << "500,000";
+    nomorika::test::addLanguageColumn();
+    const std::tuple<const char*, Method, const char*, const char*> loans[] = {
+        {"元利均等", Method::EqualInstallment, "30,000,000", ""},
+        {"元利均等 with a bonus share", Method::EqualInstallment, "30,000,000", "10,000,000"},
+        {"元金均等", Method::EqualPrincipal, "20,000,000", ""},
+        {"アドオン with a bonus share", Method::AddOn, "3,000,000", "500,000"}};
+    for (const auto& [name, method, amount, bonus] : loans) {
+      for (auto [language, in] : {std::pair{Language::Japanese, "Japanese"}, std::pair{Language::English, "English"}}) {
+        QTest::addRow("%s, %s", name, in) << int(method) << amount << bonus << language;
+      }
+    }
   }
 
   void theTableShowsTheLibrarysRows() {
     QFETCH(int, method);
     QFETCH(QString, amount);
     QFETCH(QString, bonus);
+    QFETCH(Language, language);
+    InLanguage inLanguage{language};
+    const bool english = language == Language::English;
     LoanSnapshot loan{Method(method), amount.toStdString(), bonus.toStdString(), "35", "1.5"};
     ScheduleFixture f{loan};
     std::optional<Schedule> expected = loan.schedule(Rounding::HalfUp);
@@ -284,9 +293,9 @@ class ScheduleWindowTest : public QObject {
       QCOMPARE(f.cell(row, ScheduleTableModel::Interest), nomorika::ui::groupedYen(r.interest));
       QCOMPARE(f.cell(row, ScheduleTableModel::Balance), nomorika::ui::groupedYen(r.balance));
       QCOMPARE(f.cell(row, ScheduleTableModel::Number).startsWith(QString::number(r.number)), true);
-      QCOMPARE(f.cell(row, ScheduleTableModel::Number).contains("賞与"), r.bonus);
+      QCOMPARE(f.cell(row, ScheduleTableModel::Number).contains(english ? " bonus" : " 賞与"), r.bonus);
     }
-    QCOMPARE(f.window.windowTitle(), "返済予定表 – " + loan.methodName());
+    QCOMPARE(f.window.windowTitle(), (english ? "Repayment schedule - " : "返済予定表 – ") + loan.methodName());
     // A fixed rate leaves no interest unpaid, so no column or warning for it.
     QCOMPARE(f.window.model()->columnCount(), 6);
     QVERIFY(!f.find<QLabel>("UnpaidInterestWarning")->isVisibleTo(&f.window));
@@ -451,7 +460,16 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), "返済額\t元金\t利息\n126481\t51481\t75000\n126481\t51610\t74871\n");
   }
 
+  void csvHoldsTheViewShownForSpreadsheets_data() {
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<QString>("header");
+    QTest::newRow("Japanese") << Language::Japanese << "回,年目,返済額,元金,利息,年末残高";
+    QTest::newRow("English") << Language::English << "No.,Year,Payment,Principal,Interest,Year-end balance";
+  }
   void csvHoldsTheViewShownForSpreadsheets() {
+    QFETCH(Language, language);
+    QFETCH(QString, header);
+    InLanguage inLanguage{language};
     QTemporaryDir dir;
     ScheduleFixture f{mortgage};
     f.find<QRadioButton>("ViewYearly")->click();
@@ -462,12 +480,12 @@ class ScheduleWindowTest : public QObject {
     QList<QByteArray> lines = bytes.mid(3).split('\n');
     QCOMPARE(lines.size(), 1 + 30 + 1);  // header, 30 years, nothing after the last CRLF
     for (int i = 0; i + 1 < lines.size(); ++i) QVERIFY(lines[i].endsWith('\r'));
-    QCOMPARE(QString::fromUtf8(lines[0]), "回,年目,返済額,元金,利息,年末残高\r");
+    QCOMPARE(QString::fromUtf8(lines[0]), header + "\r");
     std::vector<nomorika::ui::TableRow> years = nomorika::ui::yearlyRows(f.window.schedule());
     for (int year : {0, 29}) {
       const auto& y = years[std::size_t(year)];
       QCOMPARE(lines[year + 1].chopped(1), QStringLiteral("%1,%2,%3,%4,%5,%6")
-                                               .arg(y.label)
+                                               .arg(f.window.model()->labelOf(y))
                                                .arg(y.year)
                                                .arg(y.payment)
                                                .arg(y.principal)
@@ -522,12 +540,25 @@ class ScheduleWindowTest : public QObject {
 
   void thePdfsFirstPageHoldsTheChart_data() {
     QTest::addColumn<bool>("printed");
-    QTest::newRow("PDF保存") << false;
-    QTest::newRow("印刷, to a PDF printer") << true;
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<QStringList>("onFirst");
+    QTest::addColumn<QStringList>("columns");
+    const QStringList japanese{"借入額 30,000,000 円", "返済総額", "元金", "利息", "年末残高", "毎月返済額", "年目"};
+    const QStringList english{"Amount: 30,000,000 yen", "Total repaid", "Principal", "Interest", "Balance",
+                              "Monthly payment",        "Year"};
+    QTest::newRow("PDF保存") << false << Language::Japanese << japanese << QStringList{"回", "返済額", "残高"};
+    QTest::newRow("印刷, to a PDF printer")
+        << true << Language::Japanese << japanese << QStringList{"回", "返済額", "残高"};
+    QTest::newRow("PDF保存, English") << false << Language::English << english
+                                      << QStringList{"No.", "Payment", "Balance"};
   }
   // Page 1: the loan and the chart; the table from page 2, its column names on every page.
   void thePdfsFirstPageHoldsTheChart() {
     QFETCH(bool, printed);
+    QFETCH(Language, language);
+    QFETCH(QStringList, onFirst);
+    QFETCH(QStringList, columns);
+    InLanguage inLanguage{language};
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     ScheduleFixture f{mortgage};
@@ -541,10 +572,7 @@ class ScheduleWindowTest : public QObject {
       return QString::fromUtf8(text.readAllStandardOutput());
     };
     QString first = textOfPage(1);
-    for (const char* part : {"借入額 30,000,000 円", "返済総額", "元金", "利息", "年末残高", "毎月返済額", "年目"}) {
-      QVERIFY2(first.contains(QString::fromUtf8(part)),
-               qPrintable(QString::fromUtf8(part) + " not on page 1:\n" + first));
-    }
+    for (const QString& part : onFirst) QVERIFY2(first.contains(part), qPrintable(part + " not on page 1:\n" + first));
     QRegularExpressionMatch foot = QRegularExpression{"\\b1/(\\d+)"}.match(first.remove(' '));
     QVERIFY2(foot.hasMatch(), qPrintable(first));
     const int pages = foot.captured(1).toInt();
@@ -552,8 +580,8 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(!first.contains("29,948,519"), qPrintable(first));  // the first row's balance
     for (int page : {2, 3, pages}) {
       QString text = textOfPage(page);
-      for (const char* name : {"回", "返済額", "残高"}) {
-        QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(QStringLiteral("page %1:\n").arg(page) + text));
+      for (const QString& name : columns) {
+        QVERIFY2(text.contains(name), qPrintable(QStringLiteral("page %1:\n").arg(page) + text));
       }
     }
     QVERIFY(textOfPage(2).contains("29,948,519"));
@@ -1068,6 +1096,15 @@ class ScheduleWindowTest : public QObject {
     nomorika::ui::PlatformEffects{}.warn(&owner, "保存できませんでした。");
     QCOMPARE(title, "返済予定表");
     QCOMPARE(text, "保存できませんでした。");
+    InLanguage english{Language::English};
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        title = box->windowTitle();
+        box->accept();
+      }
+    });
+    nomorika::ui::PlatformEffects{}.warn(&owner, "Could not save.");
+    QCOMPARE(title, "Repayment schedule");
   }
 
   void theSummaryPutsEachFigureInItsPlace_data() {
@@ -1262,6 +1299,120 @@ class ScheduleWindowTest : public QObject {
 
   // Opening and closing a window leaves no object of it behind, even one that
   // Qt's own caches still point at.
+  void everyTextFitsItsBox_data() { nomorika::test::addLanguageRows(); }
+  void everyTextFitsItsBox() {
+    QFETCH(Language, language);
+    InLanguage inLanguage{language};
+    for (const LoanSnapshot& loan : {mortgage, LoanSnapshot{Method::AddOn, "3,000,000", "500,000", "5", "3"}}) {
+      ScheduleFixture f{loan};
+      f.window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+      for (int tab = 0; tab < f.find<QTabWidget>("ScheduleTools")->count(); ++tab) {
+        f.find<QTabWidget>("ScheduleTools")->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QStringList cut = nomorika::test::cutTexts(&f.window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+      }
+    }
+  }
+
+  // A switch of language while the window is open says everything again from what the window holds: the loan,
+  // the plan and every figure stay as they were; the heading, the summary, the table's names, the chart and the
+  // panels' last messages follow the language.
+  void aSwitchOfLanguageKeepsThePlanAndSaysItAgain() {
+    ScheduleFixture f{mortgage};
+    QTest::mouseClick(f.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(36);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), "1000000");
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    f.find<QRadioButton>("ViewYearly")->click();
+    // A refusal under a result: the changes' rate is gone, the plan computed before stays.
+    f.find<nomorika::ui::EntryField>("RateChangeRate")->clearAll();
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    auto texts = [&] {
+      QStringList all{f.window.windowTitle()};
+      for (const char* name :
+           {"ScheduleInputs", "ScheduleSummary", "PrepaymentResult", "RateChangeResult", "RateChangeRefusal"}) {
+        all << f.find<QLabel>(name)->text();
+      }
+      for (int column = 0; column < f.window.model()->columnCount(); ++column) {
+        all << f.window.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      }
+      all << f.cell(0, ScheduleTableModel::Number) << f.window.chart()->model().axes[0].title;
+      return all;
+    };
+    auto figures = [&] {
+      QStringList all;
+      for (int row = 0; row < f.window.model()->rowCount(); ++row) {
+        for (int column = ScheduleTableModel::Year; column < f.window.model()->columnCount(); ++column)
+          all << f.cell(row, column);
+      }
+      return all;
+    };
+    auto* table = f.find<QTableView>("ScheduleTable");
+    table->selectionModel()->select(f.window.model()->index(3, ScheduleTableModel::Payment),
+                                    QItemSelectionModel::ClearAndSelect);
+    const QStringList japanese = texts(), shown = figures();
+    const QByteArray plan = nomorika::ui::planFileBytes(f.window.saved());
+    QVERIFY2(japanese[5] == "年利を入力して下さい。" && japanese[4].contains("多く返済します。"),
+             qPrintable(japanese.join('\n')));
+
+    nomorika::test::useLanguage(Language::English);
+    const QStringList english = texts();
+    nomorika::test::useLanguage(Language::Japanese);
+    QCOMPARE(texts(), japanese);
+
+    QCOMPARE(english[0], "Repayment schedule - Equal installments (元利均等)");
+    QCOMPARE(english[1],
+             "Amount: 30,000,000 yen, of which bonus: 0 yen / Term: 30 years / Rate: 3% / Method: Equal "
+             "installments (元利均等)");
+    for (const auto& [line, words] :
+         {std::pair{2, "Total repaid (sum of the schedule): "},
+          std::pair{2, "Rate changes: from payment 13: 4%; five-year rule (5年ルール)"},
+          std::pair{2, "1 prepayment of 974,621 yen: after payment 36: 974,621 yen"}, std::pair{3, "Interest saved: "},
+          std::pair{4, "You repay "}, std::pair{5, "Enter the annual rate."}}) {
+      QVERIFY2(english[line].contains(QString::fromUtf8(words)), qPrintable(english[line]));
+    }
+    QCOMPARE(english.mid(6), (QStringList{"No.", "Year", "Payment", "Principal", "Interest", "Year-end balance",
+                                          "1 to 12", "Principal, interest (10,000 yen)"}));
+    // Nothing Japanese outside the terms in brackets, and no full-width marks.
+    for (QString text : english) {
+      text.remove(QRegularExpression{"\\([^()]*[^\\x00-\\x7f][^()]*\\)"});
+      QVERIFY2(!text.contains(QRegularExpression{"[^\\x00-\\x7f]"}), qPrintable(text));
+    }
+    QCOMPARE(figures(), shown);
+    QCOMPARE(table->selectionModel()->selectedIndexes(),
+             QModelIndexList{f.window.model()->index(3, ScheduleTableModel::Payment)});
+    QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->text(), "1,000,000");
+    QCOMPARE(f.find<QSpinBox>("PrepaymentAfter")->value(), 36);
+    QVERIFY(f.find<QRadioButton>("ViewYearly")->isChecked());
+    QCOMPARE(nomorika::ui::planFileBytes(f.window.saved()), plan);  // the file does not depend on the language
+  }
+
+  // The dialogues' captions and filters, the file name suggested and the warning of a failed save, in English.
+  void theSavesSpeakTheLanguage() {
+    InLanguage english{Language::English};
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.savePath = dir.filePath("no-such-folder/schedule.csv");
+    QVERIFY(!f.window.saveCsv());
+    QCOMPARE(f.asked[0], "Save CSV");
+    QCOMPARE(QFileInfo{f.asked[1]}.fileName(), "repayment-schedule_equal-installments_30000000yen_30years_3%.csv");
+    QCOMPARE(f.asked[2], "CSV (*.csv)");
+    QCOMPARE(f.warnings.value(0),
+             QStringLiteral("Could not save %1.\nThe folder %2 does not exist.")
+                 .arg(QDir::toNativeSeparators(f.savePath), QDir::toNativeSeparators(dir.filePath("no-such-folder"))));
+    QVERIFY(!f.window.savePdf());
+    QCOMPARE(f.asked[0], "Save PDF");
+    QVERIFY(!f.window.savePlan());
+    QCOMPARE(f.asked[0], "Save");
+    QCOMPARE(f.asked[2], "nomorika-loan plans (*.nomorika.json)");
+    f.find<QPushButton>("OpenPlan")->click();
+    QCOMPARE(f.asked[0], "Open");
+    QCOMPARE(f.asked[2], "nomorika-loan plans (*.nomorika.json)");
+  }
+
   void aClosedWindowLeavesNoObjectBehind() {
     QStringList lost = nomorika::test::lostByOpeningAndClosing([] { return new ScheduleWindow{mortgage, {}}; });
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(", ")));

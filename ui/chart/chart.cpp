@@ -305,7 +305,7 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area, 
   const QFontMetricsF titleMetrics{titles, painter.device()};
   painter.setPen(QColor{textGrey});
   painter.drawText(QRectF{plot.left(), plot.bottom() + gap + labelHeight + gap, plot.width(), titleMetrics.height()},
-                   Qt::AlignCenter, model.yearTitle);
+                   Qt::AlignCenter, Chart::tr("年目"));
 
   // The legend: a square for bars, a stroke for a line.
   const qreal swatch = titleMetrics.height() * 0.6, spacing = 14 * unit;
@@ -338,8 +338,8 @@ QString chartToolTip(const ChartModel& model, int year) {
   std::int64_t barsInAll = 0;
   int barSeries = 0;
   auto row = [&](const QString& swatch, const QString& name, std::int64_t yen) {
-    rows += QStringLiteral("<tr><td>%1%2</td><td align=\"right\">&nbsp;&nbsp;%3 円</td></tr>")
-                .arg(swatch, name.toHtmlEscaped(), groupedYen(yen));
+    rows += QStringLiteral("<tr><td>%1%2</td><td align=\"right\">&nbsp;&nbsp;%3</td></tr>")
+                .arg(swatch, name.toHtmlEscaped(), Chart::tr("%1 円").arg(groupedYen(yen)).toHtmlEscaped());
   };
   for (const ChartSeries& series : model.series) {
     if (year < 0 || static_cast<std::size_t>(year) >= series.yen.size()) continue;
@@ -352,10 +352,9 @@ QString chartToolTip(const ChartModel& model, int year) {
     }
   }
   if (rows.isEmpty()) return {};
-  if (barSeries > 1) row(QString{}, QStringLiteral("計"), barsInAll);
-  return QStringLiteral("<b>%1%2</b><table cellspacing=\"0\" cellpadding=\"0\">%3</table>")
-      .arg(model.firstYear + year)
-      .arg(model.yearTitle.toHtmlEscaped(), rows);
+  if (barSeries > 1) row(QString{}, Chart::tr("計"), barsInAll);
+  return QStringLiteral("<b>%1</b><table cellspacing=\"0\" cellpadding=\"0\">%2</table>")
+      .arg(Chart::tr("%1年目").arg(model.firstYear + year).toHtmlEscaped(), rows);
 }
 
 Chart::Chart(QWidget* parent) : QWidget{parent} {
@@ -407,6 +406,11 @@ bool Chart::event(QEvent* event) {
     event->ignore();
   }
   return true;
+}
+
+void Chart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) update();  // its own words are drawn in the language of the moment
+  QWidget::changeEvent(event);
 }
 
 void Chart::paintEvent(QPaintEvent*) {

@@ -24,7 +24,9 @@ struct ChartSeries {
   std::vector<std::int64_t> yen;
 };
 
-// A value axis, labelled in 万円 as lenders' charts are.
+// A value axis, labelled in 万円 as lenders' charts are. Its title and the
+// series' names are the owner's to translate; the chart's own words (the
+// years' title, the tooltip's) follow the language as they are drawn.
 struct ChartAxis {
   QString title;
   int decimals = 0;
@@ -35,7 +37,6 @@ struct ChartAxis {
 struct ChartModel {
   std::vector<ChartAxis> axes;
   std::vector<ChartSeries> series;
-  QString yearTitle = QStringLiteral("年目");
   int firstYear = 1;
 
   int years() const;  // the longest series'
@@ -92,6 +93,8 @@ QString chartToolTip(const ChartModel& model, int year);
 // The chart as a widget: the year under the pointer shaded, its figures in a
 // tooltip.
 class Chart : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Chart(QWidget* parent = nullptr);
 
@@ -105,6 +108,7 @@ class Chart : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;

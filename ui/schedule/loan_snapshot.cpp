@@ -1,5 +1,6 @@
 #include "ui/schedule/loan_snapshot.h"
 
+#include <QCoreApplication>
 #include <string>
 
 #include "methods/methods.h"
@@ -10,11 +11,11 @@ namespace nomorika::ui {
 QString LoanSnapshot::methodName() const {
   switch (method) {
     case Method::EqualInstallment:
-      return QStringLiteral("元利均等");
+      return QCoreApplication::translate("nomorika::ui::LoanSnapshot", "元利均等");
     case Method::EqualPrincipal:
-      return QStringLiteral("元金均等");
+      return QCoreApplication::translate("nomorika::ui::LoanSnapshot", "元金均等");
     case Method::AddOn:
-      return QStringLiteral("アドオン");
+      return QCoreApplication::translate("nomorika::ui::LoanSnapshot", "アドオン");
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "ui/schedule/plan_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,12 +14,18 @@
 #include "ui/platform.h"
 
 namespace nomorika::ui {
+
+// The context of this file's texts: the messages only, never what the file holds.
+struct PlanFile {
+  Q_DECLARE_TR_FUNCTIONS(nomorika::ui::PlanFile)
+};
+
 namespace {
 
 const QString formatName = QStringLiteral("nomorika-loan");
-const QString notAPlanFile = QStringLiteral("このファイルは nomorika-loan の計画ファイルではありません。");
-const QString noSchedule = QStringLiteral("このファイルには返済予定表が保存されていません。");
-const QString noComparison = QStringLiteral("このファイルには比較・借り換えが保存されていません。");
+QString notAPlanFile() { return PlanFile::tr("このファイルは nomorika-loan の計画ファイルではありません。"); }
+QString noSchedule() { return PlanFile::tr("このファイルには返済予定表が保存されていません。"); }
+QString noComparison() { return PlanFile::tr("このファイルには比較・借り換えが保存されていません。"); }
 
 // The words a file uses for each choice, so that files read the same whatever the enums' order.
 template <typename T>
@@ -304,12 +311,12 @@ std::variant<QJsonObject, QString> planFileParts(const QByteArray& bytes) {
   QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   QJsonObject file = document.object();
   if (error.error != QJsonParseError::NoError || !document.isObject() || file["format"].toString() != formatName) {
-    return notAPlanFile;
+    return notAPlanFile();
   }
   std::optional<int> version = whole(file["version"], 1, std::numeric_limits<int>::max());
-  if (!version) return notAPlanFile;
+  if (!version) return notAPlanFile();
   if (*version > planFileVersion) {
-    return QStringLiteral(
+    return PlanFile::tr(
                "このファイルは新しい版の nomorika-loan で保存されたため（形式 %1）、開けません。\n"
                "nomorika-loan を新しくして下さい。")
         .arg(*version);
@@ -329,9 +336,9 @@ QJsonObject scheduleJson(const SavedSchedule& saved) {
 }
 
 std::variant<SavedSchedule, QString> scheduleIn(const QJsonObject& parts) {
-  if (!parts.contains("schedule")) return noSchedule;
+  if (!parts.contains("schedule")) return noSchedule();
   if (std::optional<SavedSchedule> saved = savedSchedule(parts)) return *saved;
-  return notAPlanFile;
+  return notAPlanFile();
 }
 
 std::optional<SavedSchedule> savedSchedule(const QJsonObject& parts) {
@@ -373,13 +380,13 @@ QJsonObject compareJson(const SavedComparison& saved) {
 }
 
 std::variant<SavedComparison, QString> comparisonIn(const QJsonObject& parts) {
-  if (!parts.contains("compare")) return noComparison;
+  if (!parts.contains("compare")) return noComparison();
   QJsonObject compare = parts["compare"].toObject();
   std::optional<Rounding> rounding = valueOf(roundings, compare["rounding"]);
   auto offers = elementsOf(compare["offers"], offerOf);
   std::optional<SavedRefinancing> refinancing = refinancingOf(compare["refinancing"]);
   // As many offers as the window has columns for.
-  if (!rounding || !offers || offers->size() < 2 || offers->size() > 4 || !refinancing) return notAPlanFile;
+  if (!rounding || !offers || offers->size() < 2 || offers->size() > 4 || !refinancing) return notAPlanFile();
   return SavedComparison{*rounding, *offers, *refinancing};
 }
 
@@ -391,15 +398,16 @@ std::variant<SavedComparison, QString> readSavedComparison(const QByteArray& byt
   return partOfFile(bytes, comparisonIn);
 }
 
+PlanFileFilter::operator QString() const { return PlanFile::tr("nomorika-loan の計画 (*.nomorika.json)"); }
+
 void warnNotOpened(const PlatformEffects& effects, QWidget* owner, const QString& path, const QString& why) {
-  effects.warn(owner, QStringLiteral("%1 を開けませんでした。\n%2")
+  effects.warn(owner, PlanFile::tr("%1 を開けませんでした。\n%2")
                           .arg(QDir::toNativeSeparators(QFileInfo{path}.absoluteFilePath()), why));
 }
 
 std::optional<OpenedPlanFile> choosePlanFile(const PlatformEffects& effects, QWidget* owner) {
-  QString path =
-      effects.chooseOpenPath(owner, QStringLiteral("開く"),
-                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
+  QString path = effects.chooseOpenPath(
+      owner, PlanFile::tr("開く"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), planFileFilter);
   if (path.isEmpty()) return std::nullopt;
   QFile file{path};
   if (!file.open(QIODevice::ReadOnly)) {

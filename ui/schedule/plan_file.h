@@ -22,8 +22,10 @@ struct PlatformEffects;
 
 inline constexpr int planFileVersion = 1;
 inline const QString planFileExtension = QStringLiteral("nomorika.json");
-// For the open and save dialogues.
-inline const QString planFileFilter = QStringLiteral("nomorika-loan の計画 (*.nomorika.json)");
+// For the open and save dialogues: read as a QString, it is in the language of the moment.
+inline constexpr struct PlanFileFilter {
+  operator QString() const;  // implicit: it stands wherever the filter text is asked for
+} planFileFilter;
 
 // The file of these parts, each under its name.
 QByteArray planFileBytes(const QJsonObject& parts);

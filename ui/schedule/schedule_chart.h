@@ -14,12 +14,22 @@ ChartModel scheduleChartModel(const std::vector<TableRow>& years);
 
 // The chart of the 返済予定表 window.
 class ScheduleChart : public Chart {
+  Q_OBJECT
+
  public:
   enum Series { Principal, Interest, Balance, MonthlyPayment };
 
   explicit ScheduleChart(QWidget* parent = nullptr);
 
-  void showYears(const std::vector<TableRow>& years) { setModel(scheduleChartModel(years)); }
+  void showYears(std::vector<TableRow> years);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void retranslate();
+
+  std::vector<TableRow> years_;  // kept to draw the chart again in another language
 };
 
 }  // namespace nomorika::ui

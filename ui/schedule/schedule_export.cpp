@@ -1,5 +1,6 @@
 #include "ui/schedule/schedule_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -17,7 +18,26 @@
 #include "ui/style.h"
 
 namespace nomorika::ui {
+
+// The context of this file's texts.
+struct ScheduleExport {
+  Q_DECLARE_TR_FUNCTIONS(nomorika::ui::ScheduleExport)
+};
+
 namespace {
+
+// The method as a file's name gives it: no spaces or brackets in English.
+QString methodInFileName(Method method) {
+  switch (method) {
+    case Method::EqualInstallment:
+      return ScheduleExport::tr("元利均等");
+    case Method::EqualPrincipal:
+      return ScheduleExport::tr("元金均等");
+    case Method::AddOn:
+      return ScheduleExport::tr("アドオン");
+  }
+  return {};
+}
 
 QString headerOf(const ScheduleTableModel& model, int column) {
   return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -35,15 +55,16 @@ QString digitsOnly(const std::string& text) { return QString::fromStdString(text
 QString whyNotWritten(const QFileInfo& target, QFileDevice::FileError error) {
   const QFileInfo folder{target.absolutePath()};
   if (!folder.exists())
-    return QStringLiteral("保存先のフォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder.filePath()));
+    return ScheduleExport::tr("保存先のフォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder.filePath()));
   if (!folder.isDir())
-    return QStringLiteral("保存先の %1 はフォルダーではありません。").arg(QDir::toNativeSeparators(folder.filePath()));
-  if (target.isDir()) return QStringLiteral("同じ名前のフォルダーがあります。");
+    return ScheduleExport::tr("保存先の %1 はフォルダーではありません。")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
+  if (target.isDir()) return ScheduleExport::tr("同じ名前のフォルダーがあります。");
   if (!folder.isWritable() || (target.exists() && !target.isWritable())) {
-    return QStringLiteral("このフォルダーに書き込む権限がありません。");
+    return ScheduleExport::tr("このフォルダーに書き込む権限がありません。");
   }
-  if (error == QFileDevice::ResourceError) return QStringLiteral("ディスクの空き容量が足りません。");
-  return QStringLiteral("書き込みが途中で失敗しました（ディスクの空き容量が足りないなど）。");
+  if (error == QFileDevice::ResourceError) return ScheduleExport::tr("ディスクの空き容量が足りません。");
+  return ScheduleExport::tr("書き込みが途中で失敗しました（ディスクの空き容量が足りないなど）。");
 }
 
 }  // namespace
@@ -86,8 +107,8 @@ QString tabSeparated(const ScheduleTableModel& model, const QModelIndexList& sel
 }
 
 QString suggestedFileName(const LoanSnapshot& loan, const QString& extension) {
-  return QStringLiteral("返済予定表_%1_%2円_%3年_%4%.%5")
-      .arg(loan.methodName(), digitsOnly(loan.amount), QString::fromStdString(loan.term),
+  return ScheduleExport::tr("返済予定表_%1_%2円_%3年_%4%.%5")
+      .arg(methodInFileName(loan.method), digitsOnly(loan.amount), QString::fromStdString(loan.term),
            QString::fromStdString(loan.rate), extension);
 }
 
@@ -100,9 +121,9 @@ QString writeWholeFile(const QString& path, const std::function<bool(QIODevice&)
   if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit()) return {};
   QFileDevice::FileError error = file.error();
   file.cancelWriting();
-  QString message = QStringLiteral("%1 に保存できませんでした。\n%2")
+  QString message = ScheduleExport::tr("%1 に保存できませんでした。\n%2")
                         .arg(QDir::toNativeSeparators(target.absoluteFilePath()), whyNotWritten(target, error));
-  if (replacing) message += QStringLiteral("\n元のファイルは変更していません。");
+  if (replacing) message += '\n' + ScheduleExport::tr("元のファイルは変更していません。");
   return message;
 }
 

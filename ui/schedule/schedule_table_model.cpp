@@ -11,19 +11,14 @@ namespace {
 
 int yearOf(int paymentNumber) { return (paymentNumber - 1) / 12 + 1; }
 
-QString labelOf(const ScheduleRow& row) {
-  if (row.prepayment) return QStringLiteral("繰上返済");
-  return row.bonus ? QStringLiteral("%1 賞与").arg(row.number) : QString::number(row.number);
-}
-
 }  // namespace
 
 std::vector<TableRow> monthlyRows(const Schedule& schedule) {
   std::vector<TableRow> rows;
   rows.reserve(schedule.rows.size());
   for (const ScheduleRow& row : schedule.rows) {
-    rows.push_back({labelOf(row), yearOf(row.number), row.payment, row.principal, row.interest, row.balance, row.bonus,
-                    row.prepayment, row.unpaidInterest});
+    rows.push_back({row.number, row.number, yearOf(row.number), row.payment, row.principal, row.interest, row.balance,
+                    row.bonus, row.prepayment, row.unpaidInterest});
   }
   return rows;
 }
@@ -34,9 +29,10 @@ std::vector<TableRow> yearlyRows(const Schedule& schedule) {
     int year = yearOf(row.number);
     if (years.empty() || years.back().year != year) {
       int first = (year - 1) * 12 + 1;
-      years.push_back({QStringLiteral("%1–%2").arg(first).arg(first + 11), year, 0, 0, 0, 0, false, false});
+      years.push_back({first, first, year, 0, 0, 0, 0, false, false});
     }
     TableRow& sum = years.back();
+    sum.lastNumber = row.number;
     sum.payment += row.payment;
     sum.principal += row.principal;
     sum.interest += row.interest;
@@ -46,12 +42,21 @@ std::vector<TableRow> yearlyRows(const Schedule& schedule) {
     sum.bonus = sum.bonus || row.bonus;
     sum.prepayment = sum.prepayment || row.prepayment;
   }
-  // The last year ends with the last payment.
-  if (!years.empty() && !schedule.rows.empty()) {
-    int first = (years.back().year - 1) * 12 + 1, last = schedule.rows.back().number;
-    years.back().label = first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
-  }
   return years;
+}
+
+QString ScheduleTableModel::labelOf(const TableRow& row) const {
+  if (yearly_) {
+    if (row.lastNumber == row.number) return QString::number(row.number);
+    return tr("%1–%2").arg(row.number).arg(row.lastNumber);
+  }
+  if (row.prepayment) return tr("繰上返済");
+  return row.bonus ? tr("%1 賞与").arg(row.number) : QString::number(row.number);
+}
+
+void ScheduleTableModel::retranslate() {
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  if (rowCount() > 0) emit dataChanged(index(0, Number), index(rowCount() - 1, Number));
 }
 
 void ScheduleTableModel::setRows(std::vector<TableRow> rows, bool yearly) {
@@ -115,11 +120,11 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-      if (index.column() == Number) return row.label;
+      if (index.column() == Number) return labelOf(row);
       if (index.column() == Year) return row.year;
       return groupedYen(figure());
     case PlainRole:
-      if (index.column() == Number) return row.label;
+      if (index.column() == Number) return labelOf(row);
       if (index.column() == Year) return row.year;
       return static_cast<qlonglong>(figure());
     case Qt::TextAlignmentRole:
@@ -135,29 +140,32 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && columnAt(section) == Credit)
-    return QStringLiteral("住宅ローン控除：入居した年を1年目として数えた、その年の控除額です。");
+    return tr("住宅ローン控除：入居した年を1年目として数えた、その年の控除額です。");
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
-  switch (columnAt(section)) {
+  return nameOf(columnAt(section), yearly_);
+}
+
+QString ScheduleTableModel::nameOf(Column column, bool yearly) {
+  switch (column) {
     case Number:
-      return QStringLiteral("回");
+      return tr("回");
     case Year:
-      return QStringLiteral("年目");
+      return tr("年目");
     case Payment:
-      return QStringLiteral("返済額");
+      return tr("返済額");
     case Principal:
-      return QStringLiteral("元金");
+      return tr("元金");
     case Interest:
-      return QStringLiteral("利息");
+      return tr("利息");
     case Balance:
-      return yearly_ ? QStringLiteral("年末残高") : QStringLiteral("残高");
+      return yearly ? tr("年末残高") : tr("残高");
     case UnpaidInterest:
-      return QStringLiteral("未払利息");
+      return tr("未払利息");
     case Credit:
-      return QStringLiteral("控除額");
-    default:
-      return {};
+      return tr("控除額");
   }
+  return {};
 }
 
 }  // namespace nomorika::ui

@@ -11,8 +11,9 @@ namespace nomorika::ui {
 
 // A row as the table shows it: a payment, or a year's payments added up.
 struct TableRow {
-  QString label;  // 回: the payment's number, "6 賞与", "繰上返済", or a year's "1–12"
-  int year;       // 年目
+  int number;      // 回: the payment's number, or the first of the year's
+  int lastNumber;  // the last of the year's payments; the payment's own in a monthly row
+  int year;        // 年目
   std::int64_t payment, principal, interest, balance;
   bool bonus, prepayment;
   std::int64_t unpaidInterest = 0;  // 未払利息 owed at the row's end
@@ -27,6 +28,8 @@ std::vector<TableRow> yearlyRows(const Schedule& schedule);
 
 // The rows of a schedule, month by month or year by year.
 class ScheduleTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   // 未払利息 is shown only when some arises, 控除額 only in the yearly view
   // while there are credits; a column's section is its place among those shown.
@@ -45,6 +48,12 @@ class ScheduleTableModel : public QAbstractTableModel {
   bool isYearly() const { return yearly_; }
   bool showsUnpaidInterest() const { return showsUnpaid_; }
   bool showsCredit() const { return yearly_ && !credits_.empty(); }
+  // The column's name over the rows of the view.
+  static QString nameOf(Column column, bool yearly);
+  // 回 as the table shows it: the payment's number, "6 賞与", "繰上返済", or a year's "1–12".
+  QString labelOf(const TableRow& row) const;
+  // The column names and the words in the rows again, in the language of the moment.
+  void retranslate();
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QIODevice;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 class QTabWidget;
@@ -29,6 +30,8 @@ class ScheduleTableModel;
 // rate changes to try, and files to keep. A snapshot: it never follows later
 // edits of the page.
 class ScheduleWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   // The loan's texts must be ones its method accepts.
   ScheduleWindow(LoanSnapshot loan, PlatformEffects effects, QWidget* parent = nullptr);
@@ -56,9 +59,24 @@ class ScheduleWindow : public QMainWindow {
   // Puts the panels' rows back and computes what was computed.
   void restore(const SavedSchedule& saved);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // A refusal kept as how to say it, so that a change of language says it again.
+  using Saying = std::function<QString()>;
+  // Which prepayment row a refusal names: none when there is one row.
+  enum class RowNaming { None, Row, PrepaymentRow };
+
   void buildControls();
+  void retranslate();
+  // The column widths for the widest text each can show, headers included.
+  void measureColumns();
+  // Each column shown at its width, and the table wide enough for them all.
+  void fitColumns();
   void recompute();
+  // The heading, the summary and the warning of the schedule shown.
+  void showSummary();
   void showRows();
   void updateTools();
   void applyPrepayments();
@@ -69,11 +87,15 @@ class ScheduleWindow : public QMainWindow {
   // The plan of these prepayments and changes; nothing when refused.
   std::optional<Schedule> planSchedule(std::span<const RowPrepayment> prepayments,
                                        const std::optional<RateChangePanel::Request>& rates) const;
-  // Why the library refuses the plan, naming the prepayment row after `rowName`; empty when it computes.
-  QString whyPlanRefused(const std::vector<PrepaymentPanel::Row>& rows,
-                         const std::optional<RateChangePanel::Request>& rates, const QString& rowName) const;
+  // Why the library refuses the plan, naming the prepayment row as asked; empty when it computes.
+  Saying whyPlanRefused(const std::vector<PrepaymentPanel::Row>& rows,
+                        const std::optional<RateChangePanel::Request>& rates, RowNaming naming) const;
   // Drops the prepayments applied when the plan no longer takes them, saying why.
-  void dropRefusedPrepayments(const QString& why);
+  void dropRefusedPrepayments(Saying why);
+  void refusePrepayments(Saying why);
+  void refuseRateChanges(Saying why);
+  // The panels' results and refusals, said again.
+  void showPanelMessages();
   // What the plan is compared with: the loan at its starting rate without prepayments.
   QString fixedName() const;
   QString comparedWithFixed() const;
@@ -90,7 +112,7 @@ class ScheduleWindow : public QMainWindow {
   QString resultOfPrepayments() const;
   // Why the library refused the prepayment, in the borrower's terms, from the
   // plan with the prepayments before it.
-  QString whyPrepaymentRefused(const Prepayment& asked, const Schedule& before) const;
+  static Saying whyPrepaymentRefused(const Prepayment& asked, const Schedule& before);
   // The change of the loan's end that the prepayments make, or empty.
   QString changeOfTerm() const;
 
@@ -103,9 +125,18 @@ class ScheduleWindow : public QMainWindow {
   std::pair<std::int64_t, std::int64_t> fixedTotals_{};  // paid and interest at the starting rate
   std::optional<Schedule> schedule_;
   std::optional<Schedule> withoutPrepayments_;  // the plan's rate changes alone
+  Saying prepaymentRefusal_, rateRefusal_;      // empty: none shown
 
   QLabel* inputs_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* note_ = nullptr;
+  QLabel* roundingCaption_ = nullptr;
+  QLabel* viewCaption_ = nullptr;
+  QPushButton* saveCsv_ = nullptr;
+  QPushButton* savePdf_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* savePlan_ = nullptr;
+  QPushButton* openPlan_ = nullptr;
   QRadioButton* halfUp_ = nullptr;
   QRadioButton* down_ = nullptr;
   QRadioButton* monthly_ = nullptr;
