@@ -20,15 +20,15 @@
     <name>nomorika::ui::CreditPanel</name>
     <message>
         <source>新築・買取再販&#x3000;認定住宅（長期優良・低炭素）</source>
-        <translation>New or renovated resale: certified (認定住宅)</translation>
+        <translation>New/resale: certified (認定住宅)</translation>
     </message>
     <message>
         <source>新築・買取再販&#x3000;ZEH水準省エネ住宅</source>
-        <translation>New or renovated resale: ZEH level (ZEH水準省エネ住宅)</translation>
+        <translation>New/resale: ZEH level (ZEH水準省エネ住宅)</translation>
     </message>
     <message>
         <source>新築・買取再販&#x3000;省エネ基準適合住宅</source>
-        <translation>New or renovated resale: energy standard (省エネ基準適合住宅)</translation>
+        <translation>New/resale: energy standard (省エネ基準適合住宅)</translation>
     </message>
     <message>
         <source>新築&#x3000;その他の住宅</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>既存（中古）&#x3000;認定住宅・ZEH水準省エネ住宅</source>
-        <translation>Used: certified or ZEH level (認定住宅・ZEH水準省エネ住宅)</translation>
+        <translation>Used: certified or ZEH (認定住宅・ZEH水準)</translation>
     </message>
     <message>
         <source>既存（中古）&#x3000;省エネ基準適合住宅</source>
@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>1月</source>
-        <translation>January</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>2月</source>
-        <translation>February</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>3月</source>
-        <translation>March</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>4月</source>
-        <translation>April</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>5月</source>
@@ -68,31 +68,31 @@
     </message>
     <message>
         <source>6月</source>
-        <translation>June</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>7月</source>
-        <translation>July</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>8月</source>
-        <translation>August</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>9月</source>
-        <translation>September</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>10月</source>
-        <translation>October</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>11月</source>
-        <translation>November</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>12月</source>
-        <translation>December</translation>
+        <translation>Dec</translation>
     </message>
     <message>
         <source>%1 円</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>%1年末まで</source>
-        <translation>By end of %1</translation>
+        <translation>Through %1</translation>
     </message>
     <message>
         <source>%1年以降</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>住宅の種類を選ぶと、年ごとの控除額を示します。</source>
-        <translation>Choose the home type to see the credit year by year.</translation>
+        <translation>Choose the home type to see the credit by year.</translation>
     </message>
     <message>
         <source>%1年入居の新築のその他の住宅は、建築確認が%2年12月31日までのときに限り控除の対象です。</source>
@@ -201,8 +201,8 @@
     <message numerus="yes">
         <source>借入限度額 %1万円&#x3000;控除期間 %n年（%2年入居）</source>
         <translation>
-            <numerusform>Loan limit %1 x 10,000 yen, credit for %n year (moved in %2)</numerusform>
-            <numerusform>Loan limit %1 x 10,000 yen, credit for %n years (moved in %2)</numerusform>
+            <numerusform>Loan limit %1 x 10,000 yen for %n year (moved in %2)</numerusform>
+            <numerusform>Loan limit %1 x 10,000 yen for %n years (moved in %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>所得税から</source>
-        <translation>From income tax</translation>
+        <translation>Income tax</translation>
     </message>
     <message>
         <source>住民税から</source>
-        <translation>From resident tax</translation>
+        <translation>Resident tax</translation>
     </message>
     <message>
         <source>控除しきれない額</source>
@@ -315,19 +315,19 @@
     </message>
     <message>
         <source>期間短縮型</source>
-        <translation>Shorter term (期間短縮型)</translation>
+        <translation>Shorter term</translation>
     </message>
     <message>
         <source>毎月の返済額はそのままで、返済期間を短くします。</source>
-        <translation>Keeps the monthly payment and shortens the term.</translation>
+        <translation>Shorter term (期間短縮型): keeps the monthly payment and shortens the term.</translation>
     </message>
     <message>
         <source>返済額軽減型</source>
-        <translation>Lower payments (返済額軽減型)</translation>
+        <translation>Lower payments</translation>
     </message>
     <message>
         <source>返済期間はそのままで、毎月の返済額を少なくします。</source>
-        <translation>Keeps the term and lowers the monthly payment.</translation>
+        <translation>Lower payments (返済額軽減型): keeps the term and lowers the monthly payment.</translation>
     </message>
     <message>
         <source>毎年</source>

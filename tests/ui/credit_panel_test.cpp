@@ -213,8 +213,7 @@ class CreditPanelTest : public QObject {
                               << QStringList{"年", "年末残高", "控除対象額", "控除額"} << "控除額の合計 %1 円（13年間）"
                               << "実質の利息 %1 円（利息 − 控除額）"
                               << "令和8年度税制改正";
-    QTest::newRow("English") << Language::English
-                             << "Loan limit 3,000 x 10,000 yen, credit for 13 years (moved in 2025)"
+    QTest::newRow("English") << Language::English << "Loan limit 3,000 x 10,000 yen for 13 years (moved in 2025)"
                              << QStringList{"Year", "Year-end balance", "Credit basis", "Credit"}
                              << "Total credit %1 yen (13 years)"
                              << "Net interest %1 yen (interest - credit)"
@@ -258,7 +257,7 @@ class CreditPanelTest : public QObject {
     choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
     type(f.panel, "CreditIncomeTax", "100000");
     type(f.panel, "CreditTaxableIncome", "2000000");
-    QCOMPARE(f.headers().mid(4), QStringList({"From income tax", "From resident tax", "Unused"}));
+    QCOMPARE(f.headers().mid(4), QStringList({"Income tax", "Resident tax", "Unused"}));
     QVERIFY2(f.text("CreditTotal")
                  .contains(QRegularExpression{
                      "^Total credit [0-9,]+ yen \\(13 years\\): [0-9,]+ yen from income tax, [0-9,]+ yen from resident "
@@ -266,9 +265,9 @@ class CreditPanelTest : public QObject {
              qPrintable(f.text("CreditTotal")));
     QCOMPARE(f.text("CreditWarning"), "Prepayment brings the term under 10 years: no credit from 2027.");
     QCOMPARE(child<QComboBox>(f.panel, "CreditHomeKind")->currentText(),
-             "New or renovated resale: energy standard (省エネ基準適合住宅)");
+             "New/resale: energy standard (省エネ基準適合住宅)");
     QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->currentText(), "2024 or later");
-    QCOMPARE(child<QComboBox>(f.panel, "CreditEntryMonth")->currentText(), "December");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditEntryMonth")->currentText(), "Dec");
     QCOMPARE(child<QComboBox>(f.panel, "CreditEntryYear")->currentText(), "2025");
     QVERIFY(child<QLabel>(f.panel, "CreditRealInterest")->toolTip().startsWith("Interest "));
     QCOMPARE(f.panel.title(), "Mortgage tax credit (住宅ローン控除)");
@@ -304,7 +303,7 @@ class CreditPanelTest : public QObject {
     };
     const Worded worded[] = {
         {"CreditRule", "借入限度額 4,000万円　控除期間 13年（2025年入居）",
-         "Loan limit 4,000 x 10,000 yen, credit for 13 years (moved in 2025)"},
+         "Loan limit 4,000 x 10,000 yen for 13 years (moved in 2025)"},
         {"CreditHomeKindCaption", "住宅の種類", "Home type"},
         {"CreditTaxableIncomeCaption", "課税総所得金額等", "Taxable income"},
         {"CreditPriceYen", "円", "yen"},
@@ -314,9 +313,9 @@ class CreditPanelTest : public QObject {
       nomorika::test::useLanguage(language);
       for (const Worded& each : worded) QCOMPARE(f.text(each.name), english ? each.english : each.japanese);
       QCOMPARE(f.panel.title(), english ? "Mortgage tax credit (住宅ローン控除)" : "住宅ローン控除");
-      QCOMPARE(child<QComboBox>(f.panel, "CreditEntryMonth")->currentText(), english ? "December" : "12月");
+      QCOMPARE(child<QComboBox>(f.panel, "CreditEntryMonth")->currentText(), english ? "Dec" : "12月");
       QCOMPARE(child<QComboBox>(f.panel, "CreditHomeKind")->itemText(0), english ? "Choose one" : "選択して下さい");
-      QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->itemText(0), english ? "By end of 2023" : "2023年末まで");
+      QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->itemText(0), english ? "Through 2023" : "2023年末まで");
       QCOMPARE(child<QCheckBox>(f.panel, "CreditChildRearing")->text(),
                english ? "Children or young couple" : "子育て・若者夫婦世帯");
       QCOMPARE(f.headers().last(), english ? "Unused" : "控除しきれない額");
@@ -586,12 +585,18 @@ class CreditPanelTest : public QObject {
   // At its hinted height the choices and the figures are in view; only the table scrolls in.
   void theHintedHeightHoldsTheChoicesAndFigures_data() {
     QTest::addColumn<bool>("kindChosen");
-    QTest::newRow("nothing chosen") << false;
-    QTest::newRow("a kind chosen, its table below") << true;
+    QTest::addColumn<Language>("language");
+    for (Language language : {Language::Japanese, Language::English}) {
+      const char* in = language == Language::English ? ", in English" : "";
+      QTest::addRow("nothing chosen%s", in) << false << language;
+      QTest::addRow("a kind chosen, its table below%s", in) << true << language;
+    }
   }
 
   void theHintedHeightHoldsTheChoicesAndFigures() {
     QFETCH(bool, kindChosen);
+    QFETCH(Language, language);
+    InLanguage in{language};
     PanelFixture f;
     if (kindChosen) choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
     f.panel.resize(f.panel.sizeHint());
@@ -733,27 +738,42 @@ class CreditPanelTest : public QObject {
     QVERIFY2(table->height() >= table->rowHeight(0) * 13, "the table is shown whole, the panel scrolls");
   }
 
-  // The panel filled, its taxes typed and its warning shown, cuts nothing in either language.
-  void thePanelFitsItsBoxes_data() { nomorika::test::addLanguageRows(); }
+  // The panel cuts nothing in either language, and before a table shows it
+  // needs no sideways scrolling.
+  void thePanelFitsItsBoxes_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("filled");  // the taxes typed, a prepayment's warning shown
+    for (Language language : {Language::Japanese, Language::English}) {
+      const char* in = language == Language::English ? "English" : "Japanese";
+      QTest::addRow("%s, nothing chosen", in) << language << false;
+      QTest::addRow("%s, filled in full", in) << language << true;
+    }
+  }
 
   void thePanelFitsItsBoxes() {
     QFETCH(Language, language);
+    QFETCH(bool, filled);
     InLanguage in{language};
     WindowFixture f{plainLoan};
-    f.fill();
-    type(f.panel(), "CreditPrice", "35000000");
-    type(f.panel(), "CreditIncomeTax", "100000");
-    type(f.panel(), "CreditTaxableIncome", "2000000");
-    child<QSpinBox>(f.window, "PrepaymentAfter")->setValue(24);
-    QTest::keyClicks(child<EntryField>(f.window, "PrepaymentAmount"), "25000000");
-    QTest::mouseClick(child<QPushButton>(f.window, "PrepaymentCalculate"), Qt::LeftButton);
-    QCOMPARE(f.beeps, 0);
+    if (filled) {
+      f.fill();
+      type(f.panel(), "CreditPrice", "35000000");
+      type(f.panel(), "CreditIncomeTax", "100000");
+      type(f.panel(), "CreditTaxableIncome", "2000000");
+      child<QSpinBox>(f.window, "PrepaymentAfter")->setValue(24);
+      QTest::keyClicks(child<EntryField>(f.window, "PrepaymentAmount"), "25000000");
+      QTest::mouseClick(child<QPushButton>(f.window, "PrepaymentCalculate"), Qt::LeftButton);
+      QCOMPARE(f.beeps, 0);
+    }
     auto* tools = child<QTabWidget>(f.window, "ScheduleTools");
     tools->setCurrentWidget(&f.panel());
     f.window.show();
     QApplication::processEvents();
-    QVERIFY(child<QLabel>(f.window, "CreditWarning")->isVisible());
-    QCOMPARE(nomorika::test::cutTexts(&f.window), QStringList{});
+    QCOMPARE(child<QLabel>(f.window, "CreditWarning")->isVisible(), filled);
+    const QStringList cut = nomorika::test::cutTexts(&f.window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    // The table alone may ask for more room than the panel has; the choices and lines never do.
+    if (!filled) QCOMPARE(child<QScrollArea>(f.window, "CreditScroll")->horizontalScrollBar()->maximum(), 0);
   }
 
   void thePdfHasTheCreditColumnInItsWidth() {

@@ -541,8 +541,8 @@ class PlanWindowTest : public QObject {
     const Worded rowWorded[] = {
         {"PrepaymentAfterCaption", "何回目の返済後", "After payment"},
         {"PrepaymentAmountCaption", "金額", "Amount"},
-        {"ShortenTerm", "期間短縮型", "Shorter term (期間短縮型)"},
-        {"ReducePayment", "返済額軽減型", "Lower payments (返済額軽減型)"},
+        {"ShortenTerm", "期間短縮型", "Shorter term"},
+        {"ReducePayment", "返済額軽減型", "Lower payments"},
         {"PrepaymentYearly", "毎年", "Every year"},
         {"PrepaymentTimes", "回", "times"},
         {"PrepaymentRemove", "削除", "Remove"},
@@ -568,8 +568,9 @@ class PlanWindowTest : public QObject {
       }
       QCOMPARE(f.find<QPushButton>("PrepaymentRemove")->accessibleName(), english ? "Remove this row" : "この行を削除");
       QCOMPARE(f.find<QSpinBox>("PrepaymentCount")->accessibleName(), english ? "Times" : "回数");
-      QCOMPARE(f.find<QWidget>("ShortenTerm")->toolTip(), english ? "Keeps the monthly payment and shortens the term."
-                                                                  : "毎月の返済額はそのままで、返済期間を短くします。");
+      QCOMPARE(f.find<QWidget>("ShortenTerm")->toolTip(),
+               english ? "Shorter term (期間短縮型): keeps the monthly payment and shortens the term."
+                       : "毎月の返済額はそのままで、返済期間を短くします。");
       QCOMPARE(amounts(), typed);  // as typed, with their commas
       const std::vector<Row> now = prepayments->rows();
       QCOMPARE(now.size(), rows.size());
@@ -590,20 +591,25 @@ class PlanWindowTest : public QObject {
     QCOMPARE(f.beeps, 1);
   }
 
-  // Each plan panel, rows and results and a reason shown, cuts nothing in either language.
+  // Each plan panel, rows and results and a reason shown, cuts nothing in
+  // either language, and its rows are whole within their scroll area's width.
   void thePlanPanelsFitTheirBoxes_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("prefix");
     for (Language language : {Language::Japanese, Language::English}) {
       const char* in = language == Language::English ? "English" : "Japanese";
-      QTest::addRow("%s, 繰上返済", in) << language << "Prepayment";
-      QTest::addRow("%s, 金利の変化", in) << language << "RateChanges";
+      QTest::addRow("%s, 繰上返済", in) << language << "Prepayment"
+                                        << "Prepayment";
+      QTest::addRow("%s, 金利の変化", in) << language << "RateChanges"
+                                          << "RateChange";
     }
   }
 
   void thePlanPanelsFitTheirBoxes() {
     QFETCH(Language, language);
     QFETCH(QString, panel);
+    QFETCH(QString, prefix);
     InLanguage in{language};
     ScheduleFixture f{mortgage};
     computeBoth(f, plans[2].rows, plans[2].changes);
@@ -616,7 +622,17 @@ class PlanWindowTest : public QObject {
     tools->setCurrentWidget(f.find<QWidget>(panel.toUtf8().constData()));
     f.window.show();
     QApplication::processEvents();
-    QCOMPARE(cutTexts(&f.window), QStringList{});
+    const QStringList cut = cutTexts(&f.window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    // The rows' area does not scroll sideways: a row wider than it would lose its right end.
+    auto* area = f.find<QScrollArea>((prefix + "Rows").toUtf8().constData());
+    const auto rows = area->findChildren<QWidget*>(prefix + "Row");
+    QVERIFY(!rows.isEmpty());
+    for (QWidget* row : rows) {
+      QVERIFY2(
+          row->minimumSizeHint().width() <= area->viewport()->width(),
+          qPrintable(QStringLiteral("%1 > %2").arg(row->minimumSizeHint().width()).arg(area->viewport()->width())));
+    }
   }
 
   // A rise of the rate that leaves a prepayment computed before with nothing
