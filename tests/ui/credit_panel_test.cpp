@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "ui/entry_field.h"
 #include "ui/schedule/loan_snapshot.h"
@@ -32,8 +33,10 @@ using nomorika::Prepayment;
 using nomorika::PrepaymentType;
 using nomorika::Rounding;
 using nomorika::Schedule;
+using nomorika::test::InLanguage;
 using nomorika::ui::CreditPanel;
 using nomorika::ui::EntryField;
+using nomorika::ui::Language;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ScheduleTableModel;
 using nomorika::ui::ScheduleWindow;
@@ -199,26 +202,131 @@ class CreditPanelTest : public QObject {
   }
 
   // The loan everyone checks: 2025's year-end balance is the whole loan, 2026's after 12 payments.
+  void theFiguresOfAKnownLoan_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QString>("total");         // %1: the credit's total
+    QTest::addColumn<QString>("realInterest");  // %1: the interest less the credit
+    QTest::addColumn<QString>("note");          // a part of the note
+    QTest::newRow("Japanese") << Language::Japanese << "借入限度額 3,000万円　控除期間 13年（2025年入居）"
+                              << QStringList{"年", "年末残高", "控除対象額", "控除額"} << "控除額の合計 %1 円（13年間）"
+                              << "実質の利息 %1 円（利息 − 控除額）"
+                              << "令和8年度税制改正";
+    QTest::newRow("English") << Language::English << "Loan limit 3,000 x 10,000 yen for 13 years (moved in 2025)"
+                             << QStringList{"Year", "Year-end balance", "Credit basis", "Credit"}
+                             << "Total credit %1 yen (13 years)"
+                             << "Net interest %1 yen (interest - credit)"
+                             << "2026 tax reform";
+  }
+
   void theFiguresOfAKnownLoan() {
+    QFETCH(Language, language);
+    QFETCH(QString, rule);
+    QFETCH(QStringList, headers);
+    QFETCH(QString, total);
+    QFETCH(QString, realInterest);
+    QFETCH(QString, note);
+    InLanguage in{language};
     PanelFixture f;
     choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
-    QCOMPARE(f.text("CreditRule"), "借入限度額 3,000万円　控除期間 13年（2025年入居）");
+    QCOMPARE(f.text("CreditRule"), rule);
     QCOMPARE(f.table()->rowCount(), 13);
-    QCOMPARE(f.headers(), QStringList({"年", "年末残高", "控除対象額", "控除額"}));
+    QCOMPARE(f.headers(), headers);
     QCOMPARE(QStringList({f.cell(0, 0), f.cell(0, 1), f.cell(0, 2), f.cell(0, 3)}),
              QStringList({"2025", "30,000,000", "30,000,000", "210,000"}));
     QCOMPARE(QStringList({f.cell(1, 0), f.cell(1, 1), f.cell(1, 2), f.cell(1, 3)}),
              QStringList({"2026", "29,343,237", "29,343,237", "205,400"}));
     QCOMPARE(f.cell(12, 0), "2037");
-    std::int64_t total = 0;
-    for (const auto& year : f.panel.years()) total += year.credit;
-    QCOMPARE(f.text("CreditTotal"), "控除額の合計 " + nomorika::ui::groupedYen(total) + " 円（13年間）");
+    std::int64_t credit = 0;
+    for (const auto& year : f.panel.years()) credit += year.credit;
+    QCOMPARE(f.text("CreditTotal"), total.arg(nomorika::ui::groupedYen(credit)));
     const std::int64_t interest = plainLoan.schedule(Rounding::HalfUp)->totalInterest;
-    QCOMPARE(f.text("CreditRealInterest"),
-             "実質の利息 " + nomorika::ui::groupedYen(interest - total) + " 円（利息 − 控除額）");
-    QVERIFY(f.text("CreditNote").contains("令和8年度税制改正") && f.text("CreditNote").contains("目安"));
+    QCOMPARE(f.text("CreditRealInterest"), realInterest.arg(nomorika::ui::groupedYen(interest - credit)));
+    QVERIFY2(f.text("CreditNote").contains(note), qPrintable(f.text("CreditNote")));
     QVERIFY(!child<QLabel>(f.panel, "CreditWarning")->isVisibleTo(&f.panel));
     QCOMPARE(f.beeps, 0);
+  }
+
+  // With the taxes typed, the totals say where the credit comes from, and a
+  // prepayment under ten years warns; in English as in Japanese.
+  void theCaptionsAndWarningInEnglish() {
+    InLanguage in{Language::English};
+    LoanSnapshot loan{Method::EqualInstallment, "30,000,000", "", "35", "1.5"};
+    PanelFixture f{loan.schedule(Rounding::HalfUp, Prepayment{24, 25'000'000, PrepaymentType::ShortenTerm})};
+    choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
+    type(f.panel, "CreditIncomeTax", "100000");
+    type(f.panel, "CreditTaxableIncome", "2000000");
+    QCOMPARE(f.headers().mid(4), QStringList({"Income tax", "Resident tax", "Unused"}));
+    QVERIFY2(f.text("CreditTotal")
+                 .contains(QRegularExpression{
+                     "^Total credit [0-9,]+ yen \\(13 years\\): [0-9,]+ yen from income tax, [0-9,]+ yen from resident "
+                     "tax, [0-9,]+ yen unused$"}),
+             qPrintable(f.text("CreditTotal")));
+    QCOMPARE(f.text("CreditWarning"), "Prepayment brings the term under 10 years: no credit from 2027.");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditHomeKind")->currentText(),
+             "New/resale: energy standard (省エネ基準適合住宅)");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->currentText(), "2024 or later");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditEntryMonth")->currentText(), "Dec");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditEntryYear")->currentText(), "2025");
+    QVERIFY(child<QLabel>(f.panel, "CreditRealInterest")->toolTip().startsWith("Interest "));
+    QCOMPARE(f.panel.title(), "Mortgage tax credit (住宅ローン控除)");
+  }
+
+  // A switch of language keeps the choices, the typed amounts and the credit,
+  // and words the captions, the choices' items, the table and the figures' lines anew.
+  void switchingTheLanguageKeepsTheCredit() {
+    PanelFixture f;
+    choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
+    child<QCheckBox>(f.panel, "CreditChildRearing")->setChecked(true);
+    type(f.panel, "CreditPrice", "35000000");
+    type(f.panel, "CreditIncomeTax", "100000");
+    type(f.panel, "CreditTaxableIncome", "2000000");
+    const int changes = f.changes;
+    const std::vector<std::int64_t> credits = f.panel.credits();
+    auto choices = [&f] {
+      QStringList chosen;
+      for (auto* box : f.panel.findChildren<QComboBox*>()) chosen << QString::number(box->currentIndex());
+      for (auto* field : f.panel.findChildren<EntryField*>()) chosen << field->text();
+      return chosen;
+    };
+    auto figures = [&f] {
+      QStringList shown;
+      for (int row = 0; row < f.table()->rowCount(); ++row)
+        for (int column = 0; column < f.table()->columnCount(); ++column) shown << f.cell(row, column);
+      return shown;
+    };
+    const QStringList chosen = choices(), shown = figures();
+    struct Worded {
+      const char* name;
+      QString japanese, english;
+    };
+    const Worded worded[] = {
+        {"CreditRule", "借入限度額 4,000万円　控除期間 13年（2025年入居）",
+         "Loan limit 4,000 x 10,000 yen for 13 years (moved in 2025)"},
+        {"CreditHomeKindCaption", "住宅の種類", "Home type"},
+        {"CreditTaxableIncomeCaption", "課税総所得金額等", "Taxable income"},
+        {"CreditPriceYen", "円", "yen"},
+    };
+    for (Language language : {Language::English, Language::Japanese}) {
+      const bool english = language == Language::English;
+      nomorika::test::useLanguage(language);
+      for (const Worded& each : worded) QCOMPARE(f.text(each.name), english ? each.english : each.japanese);
+      QCOMPARE(f.panel.title(), english ? "Mortgage tax credit (住宅ローン控除)" : "住宅ローン控除");
+      QCOMPARE(child<QComboBox>(f.panel, "CreditEntryMonth")->currentText(), english ? "Dec" : "12月");
+      QCOMPARE(child<QComboBox>(f.panel, "CreditHomeKind")->itemText(0), english ? "Choose one" : "選択して下さい");
+      QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->itemText(0), english ? "Through 2023" : "2023年末まで");
+      QCOMPARE(child<QCheckBox>(f.panel, "CreditChildRearing")->text(),
+               english ? "Children or young couple" : "子育て・若者夫婦世帯");
+      QCOMPARE(f.headers().last(), english ? "Unused" : "控除しきれない額");
+      QVERIFY2(f.text("CreditTotal").startsWith(english ? "Total credit " : "控除額の合計 "),
+               qPrintable(f.text("CreditTotal")));
+      QCOMPARE(child<EntryField>(f.panel, "CreditPrice")->accessibleName(), english ? "Price paid" : "取得対価");
+      QCOMPARE(choices(), chosen);
+      QCOMPARE(figures(), shown);
+      QCOMPARE(f.panel.credits(), credits);
+      QCOMPARE(f.changes, changes);  // the window's yearly view is left alone
+    }
   }
 
   void theRuleInForceFollowsTheChoices_data() {
@@ -477,12 +585,18 @@ class CreditPanelTest : public QObject {
   // At its hinted height the choices and the figures are in view; only the table scrolls in.
   void theHintedHeightHoldsTheChoicesAndFigures_data() {
     QTest::addColumn<bool>("kindChosen");
-    QTest::newRow("nothing chosen") << false;
-    QTest::newRow("a kind chosen, its table below") << true;
+    QTest::addColumn<Language>("language");
+    for (Language language : {Language::Japanese, Language::English}) {
+      const char* in = language == Language::English ? ", in English" : "";
+      QTest::addRow("nothing chosen%s", in) << false << language;
+      QTest::addRow("a kind chosen, its table below%s", in) << true << language;
+    }
   }
 
   void theHintedHeightHoldsTheChoicesAndFigures() {
     QFETCH(bool, kindChosen);
+    QFETCH(Language, language);
+    InLanguage in{language};
     PanelFixture f;
     if (kindChosen) choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
     f.panel.resize(f.panel.sizeHint());
@@ -598,7 +712,11 @@ class CreditPanelTest : public QObject {
 
   // With every column shown, 未払利息 and 控除額 too, the window still fits a
   // 1366 × 768 screen, and the panel's table scrolls inside it.
+  void theWindowFitsASmallScreenWithTheCreditShown_data() { nomorika::test::addLanguageRows(); }
+
   void theWindowFitsASmallScreenWithTheCreditShown() {
+    QFETCH(Language, language);
+    InLanguage in{language};
     WindowFixture f{LoanSnapshot{Method::EqualInstallment, "9,999,999,999", "", "35", "1.5"}};
     f.fill();
     type(f.panel(), "CreditIncomeTax", "100000");
@@ -618,6 +736,44 @@ class CreditPanelTest : public QObject {
     QVERIFY(child<QScrollArea>(f.window, "CreditScroll")->verticalScrollBar()->maximum() > 0);
     auto* table = child<QTableWidget>(f.window, "CreditTable");
     QVERIFY2(table->height() >= table->rowHeight(0) * 13, "the table is shown whole, the panel scrolls");
+  }
+
+  // The panel cuts nothing in either language, and before a table shows it
+  // needs no sideways scrolling.
+  void thePanelFitsItsBoxes_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("filled");  // the taxes typed, a prepayment's warning shown
+    for (Language language : {Language::Japanese, Language::English}) {
+      const char* in = language == Language::English ? "English" : "Japanese";
+      QTest::addRow("%s, nothing chosen", in) << language << false;
+      QTest::addRow("%s, filled in full", in) << language << true;
+    }
+  }
+
+  void thePanelFitsItsBoxes() {
+    QFETCH(Language, language);
+    QFETCH(bool, filled);
+    InLanguage in{language};
+    WindowFixture f{plainLoan};
+    if (filled) {
+      f.fill();
+      type(f.panel(), "CreditPrice", "35000000");
+      type(f.panel(), "CreditIncomeTax", "100000");
+      type(f.panel(), "CreditTaxableIncome", "2000000");
+      child<QSpinBox>(f.window, "PrepaymentAfter")->setValue(24);
+      QTest::keyClicks(child<EntryField>(f.window, "PrepaymentAmount"), "25000000");
+      QTest::mouseClick(child<QPushButton>(f.window, "PrepaymentCalculate"), Qt::LeftButton);
+      QCOMPARE(f.beeps, 0);
+    }
+    auto* tools = child<QTabWidget>(f.window, "ScheduleTools");
+    tools->setCurrentWidget(&f.panel());
+    f.window.show();
+    QApplication::processEvents();
+    QCOMPARE(child<QLabel>(f.window, "CreditWarning")->isVisible(), filled);
+    const QStringList cut = nomorika::test::cutTexts(&f.window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    // The table alone may ask for more room than the panel has; the choices and lines never do.
+    if (!filled) QCOMPARE(child<QScrollArea>(f.window, "CreditScroll")->horizontalScrollBar()->maximum(), 0);
   }
 
   void thePdfHasTheCreditColumnInItsWidth() {

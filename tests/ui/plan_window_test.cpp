@@ -2,6 +2,7 @@
 // what its summary says, its refusals, and its file.
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -13,8 +14,10 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/schedule_fixture.h"
 #include "tests/ui/window_fixture.h"
@@ -30,10 +33,13 @@ using nomorika::Prepayment;
 using nomorika::RateChange;
 using nomorika::Rounding;
 using nomorika::Schedule;
+using nomorika::test::cutTexts;
+using nomorika::test::InLanguage;
 using nomorika::test::mortgage;
 using nomorika::test::readAll;
 using nomorika::test::ScheduleFixture;
 using nomorika::test::writeAll;
+using nomorika::ui::Language;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::PrepaymentPanel;
 using nomorika::ui::RateChangePanel;
@@ -112,6 +118,15 @@ void computeBoth(ScheduleFixture& f, const std::vector<Row>& rows,
   }
   f.window.prepaymentPanel()->setRows(rows);
   QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+}
+
+// The figures a text holds, in order: the same in every language.
+QStringList figuresIn(const QString& text) {
+  QStringList figures;
+  for (const QRegularExpressionMatch& match : QRegularExpression{"[0-9][0-9,.]*"}.globalMatch(text)) {
+    figures << match.captured();
+  }
+  return figures;
 }
 
 // The window a plan file opens, from the window itself.
@@ -282,15 +297,21 @@ class PlanWindowTest : public QObject {
   void aPlanOfRowsIsTheLibrarysPlan_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("roundDown");
-    for (int i = 0; i < int(std::size(plans)); ++i) {
-      QTest::newRow(plans[i].name) << i << false;
-      QTest::newRow(qPrintable(QStringLiteral("%1, rounded down").arg(plans[i].name))) << i << true;
+    QTest::addColumn<Language>("language");
+    for (Language language : {Language::Japanese, Language::English}) {
+      const QString in = language == Language::English ? QStringLiteral(", in English") : QString{};
+      for (int i = 0; i < int(std::size(plans)); ++i) {
+        QTest::newRow(qPrintable(plans[i].name + in)) << i << false << language;
+        QTest::newRow(qPrintable(QStringLiteral("%1, rounded down%2").arg(plans[i].name, in))) << i << true << language;
+      }
     }
   }
 
   void aPlanOfRowsIsTheLibrarysPlan() {
     QFETCH(int, index);
     QFETCH(bool, roundDown);
+    QFETCH(Language, language);
+    InLanguage in{language};
     const PlanCase& c = plans[index];
     ScheduleFixture f{c.loan};
     if (roundDown) f.find<QRadioButton>("RoundDown")->click();
@@ -405,6 +426,213 @@ class PlanWindowTest : public QObject {
     QCOMPARE(f.find<QLabel>("PrepaymentRefusal")->text(), reason);
     QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);  // the plan before stays
     QCOMPARE(f.find<QLabel>("PrepaymentResult")->text(), result);
+  }
+
+  // The panels' own reasons in English, as the window shows them: the plan
+  // before stays, and the reason names the row and the payment.
+  void theRowsReasonsInEnglish_data() {
+    QTest::addColumn<std::vector<Row>>("prepayments");
+    QTest::addColumn<std::vector<RateChangePanel::Change>>("changes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an amount missing") << std::vector<Row>{once(12, "1000000", shorten), once(24, "", shorten)}
+                                       << std::vector<RateChangePanel::Change>{} << "Type the amount in row 2.";
+    QTest::newRow("a yearly row meeting another")
+        << std::vector<Row>{yearly(36, "1000000", shorten, 3), once(60, "1000000", shorten)}
+        << std::vector<RateChangePanel::Change>{} << "Rows 1 and 2 are both prepayments after payment 60.";
+    QTest::newRow("a yearly row past the end")
+        << std::vector<Row>{yearly(300, "1000000", shorten, 10)} << std::vector<RateChangePanel::Change>{}
+        << "Row 1: yearly prepayments can go on only to after payment 348 (lower the times).";
+    QTest::newRow("a rate that is no number")
+        << std::vector<Row>{} << std::vector<RateChangePanel::Change>{{13, "2"}, {25, "1.2.3"}}
+        << "Row 2: the annual rate \"1.2.3\" is not a number.";
+    QTest::newRow("a rate above 100 %") << std::vector<Row>{} << std::vector<RateChangePanel::Change>{{13, "100.5"}}
+                                        << "Row 1: the annual rate is over 100%.";
+    QTest::newRow("two rates from one payment")
+        << std::vector<Row>{} << std::vector<RateChangePanel::Change>{{13, "2"}, {25, "3"}, {13, "4"}}
+        << "Rows 1 and 3 both set the annual rate from payment 13.";
+  }
+
+  void theRowsReasonsInEnglish() {
+    QFETCH(std::vector<Row>, prepayments);
+    QFETCH(std::vector<RateChangePanel::Change>, changes);
+    QFETCH(QString, reason);
+    InLanguage in{Language::English};
+    ScheduleFixture f{mortgage};
+    computeBoth(f, {once(24, "1000000", reduce)}, {});
+    const qlonglong total = f.window.schedule().totalPaid;
+    if (prepayments.empty()) {
+      f.window.rateChangePanel()->setRows(changes, true);
+      QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    } else {
+      f.window.prepaymentPanel()->setRows(prepayments);
+      QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    }
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>(prepayments.empty() ? "RateChangeRefusal" : "PrepaymentRefusal")->text(), reason);
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
+  }
+
+  // A quick rise that cannot be made says why, in the panel's language.
+  void aQuickRiseThatCannotBeMadeSaysWhy_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Japanese") << Language::Japanese
+                              << "1年後に 2％ 上げると、年利が100％を超えるか、返済が1年以内に終わります。";
+    QTest::newRow("English") << Language::English
+                             << "A rise of 2% after a year would take the annual rate over 100%, or the loan ends "
+                                "within a year.";
+  }
+
+  void aQuickRiseThatCannotBeMadeSaysWhy() {
+    QFETCH(Language, language);
+    QFETCH(QString, reason);
+    InLanguage in{language};
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "1,200,000", "", "1", "3"}};  // over within a year
+    const qlonglong total = f.window.schedule().totalPaid;
+    QTest::mouseClick(f.find<QPushButton>("RiseBy2"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.find<QLabel>("RateChangeRefusal")->text(), reason);
+    QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
+  }
+
+  // A switch of language keeps every row as typed and the plan computed, and
+  // words the panels' captions, rows and last reason anew.
+  void switchingTheLanguageKeepsThePlanAndRewordsThePanels() {
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "1,200,000", "", "1", "3"}};
+    f.window.show();
+    computeBoth(f, {once(3, "100000", reduce), yearly(5, "150000", shorten, 1)}, {{7, "4"}});
+    QCOMPARE(f.beeps, 0);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);  // typed, not computed
+    QTest::keyClicks(f.window.findChildren<nomorika::ui::EntryField*>("PrepaymentAmount").back(), "20000");
+    QTest::mouseClick(f.find<QPushButton>("RiseBy1"), Qt::LeftButton);  // refused: the loan is over within a year
+    QCOMPARE(f.beeps, 1);
+    auto* prepayments = f.window.prepaymentPanel();
+    auto* rates = f.window.rateChangePanel();
+    auto amounts = [&f] {
+      QStringList typed;
+      for (auto* field : f.window.findChildren<nomorika::ui::EntryField*>("PrepaymentAmount")) typed << field->text();
+      return typed;
+    };
+    auto text = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    const QStringList typed = amounts();
+    const std::vector<Row> rows = prepayments->rows();
+    const std::vector<RateChangePanel::Change> changes = rates->rows();
+    const qlonglong total = f.window.schedule().totalPaid;
+    const QStringList prepaymentFigures = figuresIn(text("PrepaymentResult")),
+                      rateFigures = figuresIn(text("RateChangeResult"));
+    QVERIFY(!prepaymentFigures.isEmpty() && !rateFigures.isEmpty());
+
+    struct Worded {
+      const char* name;
+      QString japanese, english;
+    };
+    const Worded worded[] = {
+        {"Prepayment", "繰上返済", "Prepayment (繰上返済)"},
+        {"RateChanges", "金利の変化", "Rate change"},
+        {"PrepaymentCalculate", "計算", "Calculate"},
+        {"RateChangeCancel", "取消", "Undo"},
+        {"PrepaymentAdd", "行を追加", "Add row"},
+        {"RiseBy1", "1年後から +1％", "+1% after a year"},
+        {"FiveYearRule", "5年ルール・125%ルールを適用", "Apply five-year rule (5年ルール) and 125% rule (125%ルール)"},
+        {"RateChangeRefusal", "1年後に 1％ 上げると、年利が100％を超えるか、返済が1年以内に終わります。",
+         "A rise of 1% after a year would take the annual rate over 100%, or the loan ends within a year."},
+    };
+    // Every row's captions, the one added after the switch too.
+    const Worded rowWorded[] = {
+        {"PrepaymentAfterCaption", "何回目の返済後", "After payment"},
+        {"PrepaymentAmountCaption", "金額", "Amount"},
+        {"ShortenTerm", "期間短縮型", "Shorter term"},
+        {"ReducePayment", "返済額軽減型", "Lower payments"},
+        {"PrepaymentYearly", "毎年", "Every year"},
+        {"PrepaymentTimes", "回", "times"},
+        {"PrepaymentRemove", "削除", "Remove"},
+        {"RateChangeFromCaption", "何回目から", "From payment"},
+        {"RateChangeRateCaption", "年利（％）", "Annual rate (%)"},
+    };
+    auto shown = [](QWidget* widget) {
+      if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+      return qobject_cast<QLabel*>(widget)->text();
+    };
+    for (Language language : {Language::English, Language::Japanese}) {
+      const bool english = language == Language::English;
+      nomorika::test::useLanguage(language);
+      if (english) QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+      for (const Worded& each : worded) {
+        QCOMPARE(shown(f.find<QWidget>(each.name)), english ? each.english : each.japanese);
+      }
+      for (const Worded& each : rowWorded) {
+        const auto widgets = f.window.findChildren<QWidget*>(QString::fromUtf8(each.name));
+        QVERIFY2(!widgets.isEmpty(), each.name);
+        for (QWidget* widget : widgets) QCOMPARE(shown(widget), english ? each.english : each.japanese);
+      }
+      QCOMPARE(f.find<QPushButton>("PrepaymentRemove")->accessibleName(), english ? "Remove this row" : "この行を削除");
+      QCOMPARE(f.find<QSpinBox>("PrepaymentCount")->accessibleName(), english ? "Times" : "回数");
+      QCOMPARE(f.find<QWidget>("ShortenTerm")->toolTip(),
+               english ? "Shorter term (期間短縮型): keeps the monthly payment and shortens the term."
+                       : "毎月の返済額はそのままで、返済期間を短くします。");
+      QCOMPARE(amounts(), typed);  // as typed, with their commas
+      const std::vector<Row> now = prepayments->rows();
+      QCOMPARE(now.size(), rows.size());
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(now[i].afterPayment, rows[i].afterPayment);
+        QCOMPARE(now[i].amount, rows[i].amount);
+        QCOMPARE(now[i].type, rows[i].type);
+        QCOMPARE(now[i].yearly, rows[i].yearly);
+        QCOMPARE(now[i].count, rows[i].count);
+      }
+      QCOMPARE(rates->rows().front().rate, changes.front().rate);
+      QCOMPARE(rates->rows().front().fromPayment, changes.front().fromPayment);
+      QVERIFY(rates->fiveYearRule());
+      QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
+      QCOMPARE(figuresIn(text("PrepaymentResult")), prepaymentFigures);
+      QCOMPARE(figuresIn(text("RateChangeResult")), rateFigures);
+    }
+    QCOMPARE(f.beeps, 1);
+  }
+
+  // Each plan panel, rows and results and a reason shown, cuts nothing in
+  // either language, and its rows are whole within their scroll area's width.
+  void thePlanPanelsFitTheirBoxes_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("prefix");
+    for (Language language : {Language::Japanese, Language::English}) {
+      const char* in = language == Language::English ? "English" : "Japanese";
+      QTest::addRow("%s, 繰上返済", in) << language << "Prepayment"
+                                        << "Prepayment";
+      QTest::addRow("%s, 金利の変化", in) << language << "RateChanges"
+                                          << "RateChange";
+    }
+  }
+
+  void thePlanPanelsFitTheirBoxes() {
+    QFETCH(Language, language);
+    QFETCH(QString, panel);
+    QFETCH(QString, prefix);
+    InLanguage in{language};
+    ScheduleFixture f{mortgage};
+    computeBoth(f, plans[2].rows, plans[2].changes);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);  // refused: no amount
+    f.window.rateChangePanel()->setRows({{61, "4"}, {121, "101"}}, true);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);  // refused: over 100 %
+    QCOMPARE(f.beeps, 2);
+    auto* tools = f.find<QTabWidget>("ScheduleTools");
+    tools->setCurrentWidget(f.find<QWidget>(panel.toUtf8().constData()));
+    f.window.show();
+    QApplication::processEvents();
+    const QStringList cut = cutTexts(&f.window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    // The rows' area does not scroll sideways: a row wider than it would lose its right end.
+    auto* area = f.find<QScrollArea>((prefix + "Rows").toUtf8().constData());
+    const auto rows = area->findChildren<QWidget*>(prefix + "Row");
+    QVERIFY(!rows.isEmpty());
+    for (QWidget* row : rows) {
+      QVERIFY2(
+          row->minimumSizeHint().width() <= area->viewport()->width(),
+          qPrintable(QStringLiteral("%1 > %2").arg(row->minimumSizeHint().width()).arg(area->viewport()->width())));
+    }
   }
 
   // A rise of the rate that leaves a prepayment computed before with nothing

@@ -25,6 +25,8 @@ class EntryField;
 // typed. It reads the schedule it is given, so it follows prepayments, rate
 // changes and the rounding.
 class CreditPanel : public QGroupBox {
+  Q_OBJECT
+
  public:
   // The year and month of moving in start at `today`'s, within the years the rules cover.
   CreditPanel(QDate today, std::function<void()> beep, QWidget* parent = nullptr);
@@ -48,8 +50,12 @@ class CreditPanel : public QGroupBox {
   // them, so the window keeps its size.
   QSize sizeHint() const override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void buildChoices(QDate today);
+  void retranslate();
   void refresh();
   void updateChoices();
   std::optional<HomeKind> kind() const;

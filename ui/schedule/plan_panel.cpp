@@ -1,5 +1,6 @@
 #include "ui/schedule/plan_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +18,8 @@ bool removed(const QWidget* row) { return row->property("removed").toBool(); }
 
 }  // namespace
 
-PlanPanel::PlanPanel(const QString& title, const QString& prefix, QWidget* parent)
-    : QGroupBox{title, parent},
+PlanPanel::PlanPanel(const QString& prefix, QWidget* parent)
+    : QGroupBox{parent},
       prefix_{prefix},
       rows_{new QVBoxLayout},
       rowsArea_{new QScrollArea},
@@ -43,27 +44,43 @@ PlanPanel::PlanPanel(const QString& title, const QString& prefix, QWidget* paren
 }
 
 QHBoxLayout* PlanPanel::buttons(const std::function<void()>& addRow) {
-  auto button = [this](const char* name, const QString& caption) {
-    auto* made = new QPushButton{caption};
+  auto button = [this](const char* name) {
+    auto* made = new QPushButton;
     made->setObjectName(prefix_ + QString::fromUtf8(name));
     return made;
   };
-  auto* add = button("Add", QStringLiteral("行を追加"));
-  connect(add, &QPushButton::clicked, this, addRow);
-  auto* calculate = button("Calculate", QStringLiteral("計算"));
-  connect(calculate, &QPushButton::clicked, this, [this] {
+  add_ = button("Add");
+  connect(add_, &QPushButton::clicked, this, addRow);
+  calculate_ = button("Calculate");
+  connect(calculate_, &QPushButton::clicked, this, [this] {
     if (onCalculate) onCalculate();
   });
-  auto* cancel = button("Cancel", QStringLiteral("取消"));
-  connect(cancel, &QPushButton::clicked, this, [this] {
+  cancel_ = button("Cancel");
+  connect(cancel_, &QPushButton::clicked, this, [this] {
     if (onCancel) onCancel();
   });
   auto* line = new QHBoxLayout;
-  line->addWidget(add);
+  line->addWidget(add_);
   line->addStretch();
-  line->addWidget(calculate);
-  line->addWidget(cancel);
+  line->addWidget(calculate_);
+  line->addWidget(cancel_);
   return line;
+}
+
+void PlanPanel::retranslate() {
+  if (add_) {
+    add_->setText(tr("行を追加"));
+    calculate_->setText(tr("計算"));
+    cancel_->setText(tr("取消"));
+  }
+  for (auto* remove : findChildren<QPushButton*>(prefix_ + QStringLiteral("Remove"))) nameRemoveButton(remove);
+  if (reason_) refusal_->setText(reason_());
+  fitRows();  // captions of another length may wrap a row differently
+}
+
+void PlanPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QGroupBox::changeEvent(event);
 }
 
 void PlanPanel::addResultLines(QVBoxLayout* layout) {
@@ -79,10 +96,20 @@ void PlanPanel::setAvailable(bool available, const QString& whyNot) {
 
 void PlanPanel::showResult(const QString& text) {
   result_->setText(text);
+  reason_ = nullptr;
   refusal_->clear();
 }
 
-void PlanPanel::showRefusal(const QString& reason) { refusal_->setText(reason); }
+void PlanPanel::rewordResult(const QString& text) { result_->setText(text); }
+
+void PlanPanel::showRefusal(Text reason) {
+  reason_ = std::move(reason);
+  refusal_->setText(reason_ ? reason_() : QString{});
+}
+
+void PlanPanel::showRefusal(const QString& reason) {
+  showRefusal([reason] { return reason; });
+}
 
 QWidget* PlanPanel::newRow() {
   auto* row = new QWidget;
@@ -91,9 +118,9 @@ QWidget* PlanPanel::newRow() {
 }
 
 QPushButton* PlanPanel::removeButton(QWidget* row) {
-  auto* remove = new QPushButton{QStringLiteral("削除")};
+  auto* remove = new QPushButton;
   remove->setObjectName(prefix_ + QStringLiteral("Remove"));
-  remove->setAccessibleName(QStringLiteral("この行を削除"));
+  nameRemoveButton(remove);
   connect(remove, &QPushButton::clicked, row, [this, row] {
     row->setProperty("removed", true);  // gone from the rows at once, from memory when the click is over
     row->hide();
@@ -101,6 +128,11 @@ QPushButton* PlanPanel::removeButton(QWidget* row) {
     fitRows();
   });
   return remove;
+}
+
+void PlanPanel::nameRemoveButton(QPushButton* remove) {
+  remove->setText(tr("削除"));
+  remove->setAccessibleName(tr("この行を削除"));
 }
 
 void PlanPanel::addRow(QWidget* row) {

@@ -18,17 +18,31 @@ namespace nomorika::ui {
 // 行を追加, 計算 and 取消; a result and a refusal line. Controls are named
 // after the panel: PrepaymentRows, PrepaymentRow, PrepaymentAdd, …
 class PlanPanel : public QGroupBox {
+  Q_OBJECT
+
  public:
+  // A text made in the interface's language each time it is shown, so that it follows a switch.
+  using Text = std::function<QString()>;
+
   // Whether the panel can be used at all; if not, the tooltip says why.
   void setAvailable(bool available, const QString& whyNot = {});
   void showResult(const QString& text);
+  // The result said again in another language; a refusal shown stays.
+  void rewordResult(const QString& text);
+  // A reason made again in the new language when the language changes.
+  void showRefusal(Text reason);
+  // A reason as worded; its owner shows it again in another language.
   void showRefusal(const QString& reason);
 
   std::function<void()> onCalculate;
   std::function<void()> onCancel;
 
  protected:
-  PlanPanel(const QString& title, const QString& prefix, QWidget* parent);
+  PlanPanel(const QString& prefix, QWidget* parent);
+
+  // The panel's texts in the interface's language; each panel adds its own.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
 
   QScrollArea* rowsArea() const { return rowsArea_; }
   // 行を追加 (calling `addRow`), then 計算 and 取消 at the right.
@@ -48,11 +62,17 @@ class PlanPanel : public QGroupBox {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void nameRemoveButton(QPushButton* remove);
+
   QString prefix_;
   QVBoxLayout* rows_;
   QScrollArea* rowsArea_;
   QLabel* result_;
   QLabel* refusal_;
+  Text reason_;
+  QPushButton* add_ = nullptr;
+  QPushButton* calculate_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace nomorika::ui

@@ -28,7 +28,7 @@ T* named(T* widget, const char* name) {
 }  // namespace
 
 PrepaymentPanel::PrepaymentPanel(int lastPaymentAfter, std::function<void()> beep, QWidget* parent)
-    : PlanPanel{QStringLiteral("繰上返済"), QStringLiteral("Prepayment"), parent},
+    : PlanPanel{QStringLiteral("Prepayment"), parent},
       beep_{std::move(beep)},
       lastPaymentAfter_{std::max(1, lastPaymentAfter)} {
   setObjectName(QStringLiteral("Prepayment"));
@@ -40,31 +40,51 @@ PrepaymentPanel::PrepaymentPanel(int lastPaymentAfter, std::function<void()> bee
     int after = shown.empty() ? paymentsAYear : shown.back().afterPayment + paymentsAYear;
     addRow({std::min(after, lastPaymentAfter_), {}, PrepaymentType::ShortenTerm, false, 1});
   }));
-  result()->setToolTip(QStringLiteral(
-      "期間短縮型は、続く返済の元金を1回分ずつ充当するため、繰上返済額が入力額より少なくなることがあります。"));
   addResultLines(layout);
   addRow({std::min(paymentsAYear, lastPaymentAfter_), {}, PrepaymentType::ShortenTerm, false, 1});
+  retranslate();
+}
+
+void PrepaymentPanel::retranslate() {
+  setTitle(tr("繰上返済"));
+  result()->setToolTip(
+      tr("期間短縮型は、続く返済の元金を1回分ずつ充当するため、繰上返済額が入力額より少なくなることがあります。"));
+  for (QWidget* row : PlanPanel::rows()) retranslateRow(row);
+  PlanPanel::retranslate();
+}
+
+void PrepaymentPanel::retranslateRow(QWidget* row) {
+  auto set = [row](const char* name, const QString& text, const QString& tip = {}) {
+    auto* widget = row->findChild<QWidget*>(QString::fromUtf8(name));
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+    if (!tip.isEmpty()) widget->setToolTip(tip);
+  };
+  set("PrepaymentAfterCaption", tr("何回目の返済後"));
+  set("PrepaymentAmountCaption", tr("金額"));
+  set("PrepaymentYen", tr("円"));
+  set("ShortenTerm", tr("期間短縮型"), tr("毎月の返済額はそのままで、返済期間を短くします。"));
+  set("ReducePayment", tr("返済額軽減型"), tr("返済期間はそのままで、毎月の返済額を少なくします。"));
+  set("PrepaymentYearly", tr("毎年"), tr("12回ごとに同じ金額を繰り返し繰上返済します。"));
+  set("PrepaymentTimes", tr("回"));
+  row->findChild<QSpinBox*>(QStringLiteral("PrepaymentAfter"))->setAccessibleName(tr("何回目の返済後"));
+  row->findChild<EntryField*>()->setAccessibleName(tr("繰上返済の金額"));
+  row->findChild<QSpinBox*>(QStringLiteral("PrepaymentCount"))->setAccessibleName(tr("回数"));
 }
 
 void PrepaymentPanel::addRow(const Row& asked) {
   QWidget* row = newRow();
   auto* after = named(new QSpinBox, "PrepaymentAfter");
-  after->setAccessibleName(QStringLiteral("何回目の返済後"));
   after->setRange(1, lastPaymentAfter_);
   after->setValue(asked.afterPayment);
   auto* amount = named(new EntryField{EntryField::Kind::Amount, beep_}, "PrepaymentAmount");
-  amount->setAccessibleName(QStringLiteral("繰上返済の金額"));
   amount->setFont(interfaceFont(11));
   amount->setText(asked.amount);
-  auto* shorten = named(new QRadioButton{QStringLiteral("期間短縮型")}, "ShortenTerm");
-  shorten->setToolTip(QStringLiteral("毎月の返済額はそのままで、返済期間を短くします。"));
-  auto* reduce = named(new QRadioButton{QStringLiteral("返済額軽減型")}, "ReducePayment");
-  reduce->setToolTip(QStringLiteral("返済期間はそのままで、毎月の返済額を少なくします。"));
+  auto* shorten = named(new QRadioButton, "ShortenTerm");
+  auto* reduce = named(new QRadioButton, "ReducePayment");
   (asked.type == PrepaymentType::ShortenTerm ? shorten : reduce)->setChecked(true);
-  auto* yearly = named(new QCheckBox{QStringLiteral("毎年")}, "PrepaymentYearly");
-  yearly->setToolTip(QStringLiteral("12回ごとに同じ金額を繰り返し繰上返済します。"));
+  auto* yearly = named(new QCheckBox, "PrepaymentYearly");
   auto* count = named(new QSpinBox, "PrepaymentCount");
-  count->setAccessibleName(QStringLiteral("回数"));
   count->setRange(1, yearsThatFit(1));
   count->setValue(asked.count);
   count->setEnabled(asked.yearly);
@@ -77,14 +97,16 @@ void PrepaymentPanel::addRow(const Row& asked) {
   auto* grid = new QGridLayout{row};
   grid->setContentsMargins({});
   grid->setVerticalSpacing(2);
-  auto* afterLabel = new QLabel{QStringLiteral("何回目の返済後")};
+  auto* afterLabel = named(new QLabel, "PrepaymentAfterCaption");
   afterLabel->setBuddy(after);
   grid->addWidget(afterLabel, 0, 0);
   grid->addWidget(after, 0, 1);
   auto* amountLine = new QHBoxLayout;
-  amountLine->addWidget(new QLabel{QStringLiteral("金額")});
+  auto* amountLabel = named(new QLabel, "PrepaymentAmountCaption");
+  amountLabel->setBuddy(amount);
+  amountLine->addWidget(amountLabel);
   amountLine->addWidget(amount, 1);
-  amountLine->addWidget(new QLabel{QStringLiteral("円")});
+  amountLine->addWidget(named(new QLabel, "PrepaymentYen"));
   grid->addLayout(amountLine, 0, 2);
   grid->addWidget(removeButton(row), 0, 3);
   auto* options = new QHBoxLayout;
@@ -93,9 +115,10 @@ void PrepaymentPanel::addRow(const Row& asked) {
   options->addStretch();
   options->addWidget(yearly);
   options->addWidget(count);
-  options->addWidget(new QLabel{QStringLiteral("回")});
+  options->addWidget(named(new QLabel, "PrepaymentTimes"));
   grid->addLayout(options, 1, 0, 1, 4);
   grid->setColumnStretch(2, 1);
+  retranslateRow(row);
   PlanPanel::addRow(row);
 }
 
@@ -147,10 +170,10 @@ QString whyRefused(const std::vector<PrepaymentPanel::Row>& rows, int lastPaymen
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto row = static_cast<int>(i) + 1;
     const PrepaymentPanel::Row& asked = rows[i];
-    if (asked.amount.isEmpty()) return QStringLiteral("%1行目の金額を入力して下さい。").arg(row);
+    if (asked.amount.isEmpty()) return PrepaymentPanel::tr("%1行目の金額を入力して下さい。").arg(row);
     const int last = asked.afterPayment + (asked.yearly ? paymentsAYear * (asked.count - 1) : 0);
     if (last > lastPaymentAfter) {
-      return QStringLiteral("%1行目の毎年の繰上返済は%2回目の返済後までです（回数を減らして下さい）。")
+      return PrepaymentPanel::tr("%1行目の毎年の繰上返済は%2回目の返済後までです（回数を減らして下さい）。")
           .arg(row)
           .arg(lastPaymentAfter - (lastPaymentAfter - asked.afterPayment) % paymentsAYear);
     }
@@ -159,7 +182,7 @@ QString whyRefused(const std::vector<PrepaymentPanel::Row>& rows, int lastPaymen
   for (std::size_t i = 1; i < asked.size(); ++i) {
     if (asked[i].prepayment.afterPayment != asked[i - 1].prepayment.afterPayment) continue;
     auto [first, second] = std::minmax(asked[i - 1].row, asked[i].row);
-    return QStringLiteral("%1行目と%2行目は、どちらも%3回目の返済後の繰上返済です。")
+    return PrepaymentPanel::tr("%1行目と%2行目は、どちらも%3回目の返済後の繰上返済です。")
         .arg(first + 1)
         .arg(second + 1)
         .arg(asked[i].prepayment.afterPayment);

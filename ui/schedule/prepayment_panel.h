@@ -13,6 +13,8 @@ namespace nomorika::ui {
 // lowering the payment", each once or every year. The window computes; the
 // panel asks and reports.
 class PrepaymentPanel : public PlanPanel {
+  Q_OBJECT
+
  public:
   struct Row {
     int afterPayment;
@@ -32,8 +34,12 @@ class PrepaymentPanel : public PlanPanel {
   std::vector<Row> rows() const;
   void setRows(const std::vector<Row>& rows);
 
+ protected:
+  void retranslate() override;
+
  private:
   void addRow(const Row& row);
+  void retranslateRow(QWidget* row);
   // How many yearly prepayments from this payment on still follow a payment with another after it.
   int yearsThatFit(int afterPayment) const;
 

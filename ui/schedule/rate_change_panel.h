@@ -15,6 +15,8 @@ namespace nomorika::ui {
 // housing ministry's example, and for 元利均等 the 5年ルール・125%ルール. The
 // window computes; the panel asks and reports.
 class RateChangePanel : public PlanPanel {
+  Q_OBJECT
+
  public:
   struct Change {
     int fromPayment;
@@ -40,8 +42,12 @@ class RateChangePanel : public PlanPanel {
   // Replaces the rows with one change a year on: the starting rate plus the points.
   bool chooseRiseAfterOneYear(int points);
 
+ protected:
+  void retranslate() override;
+
  private:
   void addRow(int fromPayment, const QString& rate);
+  void retranslateRow(QWidget* row);
 
   std::function<void()> beep_;
   QCheckBox* fiveYearRule_ = nullptr;

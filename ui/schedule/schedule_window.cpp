@@ -230,7 +230,9 @@ void ScheduleWindow::changeEvent(QEvent* event) {
     model_->retranslate();  // in place: the selection and the place scrolled to stay
     fitColumns();
     showSummary();
-    showPanelMessages();
+    // The results reworded; a refusal, the window's or a panel's own, each panel says again itself.
+    if (!prepaymentsApplied_.empty()) prepayment_->rewordResult(resultOfPrepayments());
+    if (ratesApplied_) rates_->rewordResult(resultOfRateChanges());
   }
   QMainWindow::changeEvent(event);
 }
@@ -329,20 +331,20 @@ void ScheduleWindow::showPanelMessages() {
   // A result clears the panel's refusal line, so the results go first.
   if (!prepaymentsApplied_.empty()) prepayment_->showResult(resultOfPrepayments());
   if (ratesApplied_) rates_->showResult(resultOfRateChanges());
-  if (prepaymentRefusal_) prepayment_->showRefusal(prepaymentRefusal_());
-  if (rateRefusal_) rates_->showRefusal(rateRefusal_());
+  if (prepaymentRefusal_) prepayment_->showRefusal(prepaymentRefusal_);
+  if (rateRefusal_) rates_->showRefusal(rateRefusal_);
 }
 
 void ScheduleWindow::refusePrepayments(Saying why) {
   effects_.beep();
   prepaymentRefusal_ = std::move(why);
-  prepayment_->showRefusal(prepaymentRefusal_());
+  prepayment_->showRefusal(prepaymentRefusal_);
 }
 
 void ScheduleWindow::refuseRateChanges(Saying why) {
   effects_.beep();
   rateRefusal_ = std::move(why);
-  rates_->showRefusal(rateRefusal_());
+  rates_->showRefusal(rateRefusal_);
 }
 
 void ScheduleWindow::showRows() {
@@ -414,7 +416,7 @@ void ScheduleWindow::dropRefusedPrepayments(Saying why) {
   prepaymentsApplied_.clear();
   prepayment_->showResult({});
   prepaymentRefusal_ = std::move(why);
-  prepayment_->showRefusal(prepaymentRefusal_());
+  prepayment_->showRefusal(prepaymentRefusal_);
 }
 
 QString ScheduleWindow::fixedName() const {
