@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>長期固定（住宅金融支援機構）の基準</source>
-        <translation>Long-term fixed standard (住宅金融支援機構)</translation>
+        <translation>Long-term fixed (住宅金融支援機構)</translation>
     </message>
     <message>
         <source>年収400万円未満 30 ％、400万円以上 35 ％</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>金融機関は、実際の金利より高い 3～4 ％ 程度の審査金利で審査するのが一般的です。</source>
-        <translation>Lenders usually screen a loan at a rate of about 3-4%, higher than the rate you will pay.</translation>
+        <translation>Lenders usually screen a loan at about 3-4%, above the rate you will pay.</translation>
     </message>
     <message>
         <source>結果</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>収入合算者の年収</source>
-        <translation>Co-applicant&apos;s annual income</translation>
+        <translation>Co-applicant&apos;s income</translation>
     </message>
     <message>
         <source>円（任意）</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>他の借入の年間返済額</source>
-        <translation>Other loans&apos; yearly repayments</translation>
+        <translation>Other loans, repaid a year</translation>
     </message>
     <message>
         <source>自動車ローンなど、他の借入の1年分の返済額を入力して下さい。</source>
