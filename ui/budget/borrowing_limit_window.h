@@ -49,7 +49,7 @@ class BorrowingLimitWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  // A box's row: its caption and unit beside it, kept with their untranslated texts.
+  // A box's row: its caption and the unit beside it, with the source texts they are set from in each language.
   struct FieldRow {
     EntryField* field;
     QLabel* caption;
@@ -58,6 +58,7 @@ class BorrowingLimitWindow : public QMainWindow {
     const char* unitText;
     const char* tooltip;
   };
+  // A result's row, likewise.
   struct FigureRow {
     ResultFigure* figure;
     QLabel* caption;
@@ -86,7 +87,6 @@ class BorrowingLimitWindow : public QMainWindow {
   // Why the way shown is refused, in one line.
   QString refusal() const;
   void recompute();
-  // The limit, its figures, the reason it is refused and the warnings, from what is typed.
   void showLimit();
   // 返済負担率, 年収倍率 and 完済時年齢 of the limit from an income.
   void showIncomeFigures();
