@@ -457,11 +457,16 @@ class BorrowingLimitWindowTest : public QObject {
     QFETCH(QStringList, typed);
     LimitFixture f;
     f.window.setWay(BorrowingLimitWindow::Way(way));
-    f.type(typed);
     f.window.show();
-    auto typedTexts = [&] {
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.type(typed);
+    auto entered = [&] {  // the boxes' texts and the rule chosen
       QStringList texts;
       for (EntryField* field : f.window.findChildren<EntryField*>()) texts << field->objectName() + '=' + field->text();
+      for (QRadioButton* rule : f.window.findChildren<QRadioButton*>()) {
+        if (rule->isChecked()) texts << rule->objectName();
+      }
       return texts;
     };
     auto figures = [&] {
@@ -469,17 +474,19 @@ class BorrowingLimitWindowTest : public QObject {
       for (ResultFigure* figure : f.window.findChildren<ResultFigure*>()) shown << figure->text();
       auto* table = f.find<QTableWidget>("LimitByRate");
       for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < 2; ++column)
+        for (int column = 0; column < 2; ++column) {
           shown << table->item(row, column)->text().remove(QRegularExpression{"[^0-9,.]"});
+        }
       }
       return shown;
     };
-    const QStringList typedBefore = typedTexts(), figuresBefore = figures(), japanese = textsOf(&f.window);
+    const QStringList enteredBefore = entered(), figuresBefore = figures(), japanese = textsOf(&f.window);
     const QString messageBefore = f.message();
     QWidget* focused = QApplication::focusWidget();
+    QVERIFY(dynamic_cast<EntryField*>(focused));
     {
       InLanguage in{Language::English};
-      QCOMPARE(typedTexts(), typedBefore);
+      QCOMPARE(entered(), enteredBefore);
       QCOMPARE(figures(), figuresBefore);
       QCOMPARE(f.find<QTabWidget>("BorrowingWays")->currentIndex(), way);
       QCOMPARE(QApplication::focusWidget(), focused);
@@ -491,7 +498,7 @@ class BorrowingLimitWindowTest : public QObject {
       const QStringList missed = notEnglish(textsOf(&f.window));
       QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
     }
-    QCOMPARE(typedTexts(), typedBefore);
+    QCOMPARE(entered(), enteredBefore);
     QCOMPARE(figures(), figuresBefore);
     QCOMPARE(textsOf(&f.window), japanese);  // every word as it was
   }
