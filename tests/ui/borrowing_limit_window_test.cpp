@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_field.h"
@@ -17,12 +19,51 @@
 #include "ui/style.h"
 
 using nomorika::test::Fixture;
+using nomorika::test::InLanguage;
 using nomorika::ui::BorrowingLimitWindow;
 using nomorika::ui::EntryField;
+using nomorika::ui::Language;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ResultFigure;
 
 namespace {
+
+constexpr Language languages[] = {Language::Japanese, Language::English};
+const char* nameOf(Language language) { return language == Language::English ? "English" : "Japanese"; }
+
+// Every text the window shows or gives a screen reader, but what is typed.
+QStringList textsOf(QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    // Qt names a tab row's scroll buttons once, in its language then; they stay hidden while the tabs fit.
+    if (qobject_cast<QTabBar*>(widget->parentWidget())) continue;
+    texts << widget->toolTip() << widget->accessibleName();
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        texts << table->horizontalHeaderItem(column)->text();
+        for (int row = 0; row < table->rowCount(); ++row) texts << table->item(row, column)->text();
+      }
+    }
+  }
+  return texts;
+}
+
+// The texts with Japanese outside a pair of parentheses or punctuation beyond ASCII: English that was missed.
+QStringList notEnglish(const QStringList& texts) {
+  static const QRegularExpression japaneseInParentheses{R"(\([^()]*[^\x00-\x7f][^()]*\))"};
+  QStringList found;
+  for (const QString& text : texts) {
+    QString rest = QString{text}.remove(japaneseInParentheses);
+    if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() > 0x7f; })) found << text;
+  }
+  return found;
+}
 
 // A 借入可能額 window on its own, whose beeps and handed-over loans are the test's.
 struct LimitFixture {
@@ -124,7 +165,10 @@ class BorrowingLimitWindowTest : public QObject {
   }
 
   // Each box's caption is its buddy and says what the box is called to a screen reader.
+  void eachCaptionNamesItsBox_data() { nomorika::test::addLanguageRows(); }
   void eachCaptionNamesItsBox() {
+    QFETCH(Language, language);
+    InLanguage in{language};
     LimitFixture f;
     for (const char* name : {"Income", "PartnerIncome", "OtherRepayments", "IncomeTerm", "ScreeningRate", "Age",
                              "MonthlyBudget", "BonusBudget", "BudgetTerm", "BudgetRate"}) {
@@ -191,7 +235,9 @@ class BorrowingLimitWindowTest : public QObject {
     }
   }
 
+  // The figures alike in both languages; the reasons' words are those of the language.
   void recomputesAsTheUserTypes_data() {
+    nomorika::test::addLanguageColumn();
     QTest::addColumn<int>("way");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("amount");
@@ -199,97 +245,295 @@ class BorrowingLimitWindowTest : public QObject {
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("message");
     auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
-    QTest::newRow("年収 6,000,000 at 35 % and 3 %: 4,547万円")
-        << income << QStringList{"Income=6000000"} << "45,470,000"
-        << "174,991"
-        << "毎月の返済に回せる額 175,000 円"
-        << "";
-    QTest::newRow("another loan of 30,000 a month at 4 %")
-        << income << QStringList{"Income=5000000", "OtherRepayments=360000", "ScreeningRate=4"} << "26,160,000"
-        << "115,830"
-        << "毎月の返済に回せる額 115,833 円"
-        << "";
-    QTest::newRow("two incomes added: 3,999,999 alone is 30 %, with 1 yen more 35 %")
-        << income << QStringList{"Income=3999999", "PartnerIncome=1"} << "30,310,000"
-        << "116,648"
-        << "毎月の返済に回せる額 116,666 円"
-        << "";
-    QTest::newRow("other loans take the whole share")
-        << income << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "0"
-        << "0"
-        << "毎月の返済に回せる額 0 円"
-        << "他の借入の返済で、この借入に回せる額が残りません。";
-    QTest::newRow("other loans take exactly the whole share")
-        << income << QStringList{"Income=4000000", "OtherRepayments=1400000"} << "0"
-        << "0"
-        << "毎月の返済に回せる額 0 円"
-        << "他の借入の返済で、この借入に回せる額が残りません。";
-    QTest::newRow("1 yen a year of other loans takes the last yen of the share")
-        << income << QStringList{"Income=40", "OtherRepayments=1"} << "0"
-        << "0"
-        << "毎月の返済に回せる額 0 円"
-        << "他の借入の返済で、この借入に回せる額が残りません。";
-    QTest::newRow("an income too small for 1万円, with no other loans")
-        << income << QStringList{"Income=30"} << "0"
-        << "0"
-        << "毎月の返済に回せる額 0 円"
-        << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
-    QTest::newRow("a term past 50 years") << income << QStringList{"Income=6000000", "IncomeTerm=51"} << ""
+    for (Language language : languages) {
+      auto row = [&](const char* name) -> QTestData& {
+        return QTest::addRow("%s: %s", nameOf(language), name) << language;
+      };
+      row("年収 6,000,000 at 35 % and 3 %: 4,547万円") << income << QStringList{"Income=6000000"} << "45,470,000"
+                                                       << "174,991"
+                                                       << "毎月の返済に回せる額 175,000 円"
+                                                       << "";
+      row("another loan of 30,000 a month at 4 %")
+          << income << QStringList{"Income=5000000", "OtherRepayments=360000", "ScreeningRate=4"} << "26,160,000"
+          << "115,830"
+          << "毎月の返済に回せる額 115,833 円"
+          << "";
+      row("two incomes added: 3,999,999 alone is 30 %, with 1 yen more 35 %")
+          << income << QStringList{"Income=3999999", "PartnerIncome=1"} << "30,310,000"
+          << "116,648"
+          << "毎月の返済に回せる額 116,666 円"
+          << "";
+      row("other loans take the whole share")
+          << income << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "0"
+          << "0"
+          << "毎月の返済に回せる額 0 円"
+          << "他の借入の返済で、この借入に回せる額が残りません。";
+      row("other loans take exactly the whole share")
+          << income << QStringList{"Income=4000000", "OtherRepayments=1400000"} << "0"
+          << "0"
+          << "毎月の返済に回せる額 0 円"
+          << "他の借入の返済で、この借入に回せる額が残りません。";
+      row("1 yen a year of other loans takes the last yen of the share")
+          << income << QStringList{"Income=40", "OtherRepayments=1"} << "0"
+          << "0"
+          << "毎月の返済に回せる額 0 円"
+          << "他の借入の返済で、この借入に回せる額が残りません。";
+      row("an income too small for 1万円, with no other loans")
+          << income << QStringList{"Income=30"} << "0"
+          << "0"
+          << "毎月の返済に回せる額 0 円"
+          << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
+      row("a term past 50 years") << income << QStringList{"Income=6000000", "IncomeTerm=51"} << ""
+                                  << ""
+                                  << ""
+                                  << "期間は1～50年で入力して下さい。";
+      row("a custom share with three decimals") << income << QStringList{"Income=6000000", "CustomPercent=35.100"} << ""
+                                                << ""
+                                                << ""
+                                                << "返済負担率は 0 ％超 100 ％以下、小数2桁までで入力して下さい。";
+      row("a screening rate above 100 %") << income << QStringList{"Income=6000000", "ScreeningRate=100.5"} << ""
                                           << ""
                                           << ""
-                                          << "期間は1～50年で入力して下さい。";
-    QTest::newRow("a custom share with three decimals")
-        << income << QStringList{"Income=6000000", "CustomPercent=35.100"} << ""
-        << ""
-        << ""
-        << "返済負担率は 0 ％超 100 ％以下、小数2桁までで入力して下さい。";
-    QTest::newRow("a screening rate above 100 %")
-        << income << QStringList{"Income=6000000", "ScreeningRate=100.5"} << ""
-        << ""
-        << ""
-        << "審査金利は 100 ％ 以下の数で入力して下さい。";
-    QTest::newRow("no screening rate") << income << QStringList{"Income=6000000", "ScreeningRate="} << ""
-                                       << ""
-                                       << ""
-                                       << "審査金利を入力して下さい。";
-    QTest::newRow("a monthly budget of 175,000 reaches the same amount")
-        << budget << QStringList{"MonthlyBudget=175000", "BudgetRate=3"} << "45,470,000"
-        << "174,991"
-        << ""
-        << "";
-    QTest::newRow("a budget with a bonus part")
-        << budget << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"}
-        << "1,300,000"
-        << "100,000"
-        << "内、賞与返済分 100,000 円"
-        << "";
-    QTest::newRow("a budget too small for 1万円") << budget << QStringList{"MonthlyBudget=10", "BudgetRate=3"} << "0"
-                                                  << "0"
-                                                  << ""
-                                                  << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
-    QTest::newRow("no monthly budget") << budget << QStringList{"BudgetRate=3"} << ""
-                                       << ""
-                                       << ""
-                                       << "毎月返済額を入力して下さい。";
+                                          << "審査金利は 100 ％ 以下の数で入力して下さい。";
+      row("no screening rate") << income << QStringList{"Income=6000000", "ScreeningRate="} << ""
+                               << ""
+                               << ""
+                               << "審査金利を入力して下さい。";
+      row("a monthly budget of 175,000 reaches the same amount")
+          << budget << QStringList{"MonthlyBudget=175000", "BudgetRate=3"} << "45,470,000"
+          << "174,991"
+          << ""
+          << "";
+      row("a budget with a bonus part") << budget
+                                        << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1",
+                                                       "BudgetRate=0"}
+                                        << "1,300,000"
+                                        << "100,000"
+                                        << "内、賞与返済分 100,000 円"
+                                        << "";
+      row("a budget too small for 1万円") << budget << QStringList{"MonthlyBudget=10", "BudgetRate=3"} << "0"
+                                          << "0"
+                                          << ""
+                                          << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
+      row("no monthly budget") << budget << QStringList{"BudgetRate=3"} << ""
+                               << ""
+                               << ""
+                               << "毎月返済額を入力して下さい。";
+    }
   }
 
   void recomputesAsTheUserTypes() {
+    QFETCH(Language, language);
     QFETCH(int, way);
     QFETCH(QStringList, typed);
     QFETCH(QString, amount);
     QFETCH(QString, monthly);
     QFETCH(QString, detail);
     QFETCH(QString, message);
+    InLanguage in{language};
     LimitFixture f;
     f.window.setWay(BorrowingLimitWindow::Way(way));
     f.type(typed);
     QCOMPARE(f.figure("LimitAmount"), amount);
     QCOMPARE(f.figure("LimitMonthlyPayment"), monthly);
-    QCOMPARE(f.find<QLabel>("LimitDetail")->text(), detail);
-    QCOMPARE(f.message(), message);
+    QCOMPARE(f.find<QLabel>("LimitDetail")->text().isEmpty(), detail.isEmpty());
+    QCOMPARE(f.message().isEmpty(), message.isEmpty());
+    if (language == Language::Japanese) {
+      QCOMPARE(f.find<QLabel>("LimitDetail")->text(), detail);
+      QCOMPARE(f.message(), message);
+    }
     QCOMPARE(f.find<QPushButton>("UseLimit")->isEnabled(), !amount.isEmpty() && amount != "0");
     QVERIFY(f.isWholeInView("LimitMessage"));  // a reason is one line
     QCOMPARE(f.beeps, 0);
+  }
+
+  void theReasonsAndWarningsReadInEnglish_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
+    QTest::newRow("no income") << income << QStringList{} << "LimitMessage"
+                               << "Enter your annual income.";
+    QTest::newRow("a custom share with three decimals")
+        << income << QStringList{"Income=6000000", "CustomPercent=35.100"} << "LimitMessage"
+        << "Enter a ratio over 0% up to 100%, at most 2 decimals.";
+    QTest::newRow("no term") << income << QStringList{"Income=6000000", "IncomeTerm="} << "LimitMessage"
+                             << "Enter the term.";
+    QTest::newRow("a term past 50 years") << income << QStringList{"Income=6000000", "IncomeTerm=51"} << "LimitMessage"
+                                          << "Enter a term of 1 to 50 years.";
+    QTest::newRow("no screening rate") << income << QStringList{"Income=6000000", "ScreeningRate="} << "LimitMessage"
+                                       << "Enter the screening rate.";
+    QTest::newRow("a screening rate above 100 %")
+        << income << QStringList{"Income=6000000", "ScreeningRate=100.5"} << "LimitMessage"
+        << "Enter a screening rate of 100% or less.";
+    QTest::newRow("other loans take the whole share")
+        << income << QStringList{"Income=5000000", "OtherRepayments=2000000"} << "LimitMessage"
+        << "Other loans' repayments leave nothing for this loan.";
+    QTest::newRow("what a month leaves") << income << QStringList{"Income=6000000"} << "LimitDetail"
+                                         << "Left for this loan each month: 175,000 yen";
+    QTest::newRow("paid off at 99") << income << QStringList{"Income=6000000", "Age=64"} << "LimitAgeWarning"
+                                    << "Most lenders refuse a payoff at age 80 or over.";
+    QTest::newRow("no monthly budget") << budget << QStringList{"BudgetRate=3"} << "LimitMessage"
+                                       << "Enter the monthly payment.";
+    QTest::newRow("no rate") << budget << QStringList{"MonthlyBudget=100000"} << "LimitMessage"
+                             << "Enter the rate.";
+    QTest::newRow("a rate above 100 %") << budget << QStringList{"MonthlyBudget=100000", "BudgetRate=100.5"}
+                                        << "LimitMessage"
+                                        << "Enter a rate of 100% or less.";
+    QTest::newRow("a budget too small for 10,000 yen")
+        << budget << QStringList{"MonthlyBudget=10", "BudgetRate=3"} << "LimitMessage"
+        << "Too little each month to repay a 10,000 yen loan.";
+    QTest::newRow("a bonus part") << budget
+                                  << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1",
+                                                 "BudgetRate=0"}
+                                  << "LimitDetail"
+                                  << "Of this, repaid in bonuses: 100,000 yen";
+  }
+
+  void theReasonsAndWarningsReadInEnglish() {
+    QFETCH(int, way);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    InLanguage in{Language::English};
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::Way(way));
+    f.type(typed);
+    QCOMPARE(f.find<QLabel>(line)->text(), text);
+    QVERIFY(f.isWholeInView(qPrintable(line)));  // one line, as in Japanese
+  }
+
+  // The window's own words in English, Japanese only beside them in parentheses, as on a lender's papers.
+  void speaksEnglish() {
+    InLanguage in{Language::English};
+    LimitFixture f;
+    f.type({"Income=6000000", "Age=64"});
+    QCOMPARE(f.window.windowTitle(), "Borrowing limit");
+    auto* ways = f.find<QTabWidget>("BorrowingWays");
+    QCOMPARE(QStringList({ways->tabText(0), ways->tabText(1)}),
+             QStringList({"From annual income", "From monthly payment"}));
+    QCOMPARE(f.find<QGroupBox>("LimitResults")->title(), "Result");
+    QCOMPARE(f.find<QPushButton>("UseLimit")->text(), "Calculate this loan");
+    QCOMPARE(f.field("Income")->accessibleName(), "Your annual income");
+    QCOMPARE(f.field("MonthlyBudget")->accessibleName(), "Monthly payment");
+    QCOMPARE(f.find<QRadioButton>("RuleLongTermFixed")->text(), "Long-term fixed (住宅金融支援機構)");
+    QVERIFY(f.find<QRadioButton>("RuleBankGuide")->toolTip().contains("over 7,000,000 yen: 40%"));
+    QVERIFY(f.find<QLabel>("ScreeningRateNote")->text().contains("3-4%"));
+    QCOMPARE(f.find<ResultFigure>("LimitAmount")->accessibleName(), "Borrowing limit 45,470,000 yen");
+    QCOMPARE(f.find<ResultFigure>("LimitBurden")->accessibleName(), "Repayment ratio (返済負担率) 34.9 %");
+    QCOMPARE(f.find<ResultFigure>("LimitFinalAge")->accessibleName(), "Age at payoff 99 years old");
+    for (const char* name : {"LimitBurden", "LimitIncomeMultiple"}) {  // the ratios say how they are rounded
+      QVERIFY2(f.find<ResultFigure>(name)->toolTip().contains("rounded down"), name);
+    }
+    auto* table = f.find<QTableWidget>("LimitByRate");
+    QCOMPARE(QStringList({table->horizontalHeaderItem(0)->text(), table->horizontalHeaderItem(1)->text()}),
+             QStringList({"Rate", "Borrowing limit"}));
+    QCOMPARE(table->item(0, 0)->text(), "0.5%");
+    QCOMPARE(table->item(5, 1)->text(), "45,470,000 yen");
+    QCOMPARE(table->accessibleName(), "Borrowing limit by rate");
+    f.window.setWay(BorrowingLimitWindow::FromBudget);  // the other way's texts too
+    f.type({"MonthlyBudget=100000", "BonusBudget=50000"});
+    const QStringList missed = notEnglish(textsOf(&f.window));
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
+  }
+
+  void switchingTheLanguageKeepsWhatIsTypedAndShown_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("from two incomes, another loan, a share and an age")
+        << int(BorrowingLimitWindow::FromIncome)
+        << QStringList{"Income=6000000", "PartnerIncome=1000000", "OtherRepayments=120000", "CustomPercent=30",
+                       "Age=64"};
+    QTest::newRow("a refusal") << int(BorrowingLimitWindow::FromIncome)
+                               << QStringList{"Income=6000000", "ScreeningRate=100.5"};
+    QTest::newRow("from a budget with a bonus part")
+        << int(BorrowingLimitWindow::FromBudget)
+        << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"};
+  }
+
+  void switchingTheLanguageKeepsWhatIsTypedAndShown() {
+    QFETCH(int, way);
+    QFETCH(QStringList, typed);
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::Way(way));
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.type(typed);
+    auto entered = [&] {  // the boxes' texts and the rule chosen
+      QStringList texts;
+      for (EntryField* field : f.window.findChildren<EntryField*>()) texts << field->objectName() + '=' + field->text();
+      for (QRadioButton* rule : f.window.findChildren<QRadioButton*>()) {
+        if (rule->isChecked()) texts << rule->objectName();
+      }
+      return texts;
+    };
+    auto figures = [&] {
+      QStringList shown;
+      for (ResultFigure* figure : f.window.findChildren<ResultFigure*>()) shown << figure->text();
+      auto* table = f.find<QTableWidget>("LimitByRate");
+      for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+          shown << table->item(row, column)->text().remove(QRegularExpression{"[^0-9,.]"});
+        }
+      }
+      return shown;
+    };
+    const QStringList enteredBefore = entered(), figuresBefore = figures(), japanese = textsOf(&f.window);
+    const QString messageBefore = f.message();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(dynamic_cast<EntryField*>(focused));
+    {
+      InLanguage in{Language::English};
+      QCOMPARE(entered(), enteredBefore);
+      QCOMPARE(figures(), figuresBefore);
+      QCOMPARE(f.find<QTabWidget>("BorrowingWays")->currentIndex(), way);
+      QCOMPARE(QApplication::focusWidget(), focused);
+      QCOMPARE(f.window.windowTitle(), "Borrowing limit");
+      QCOMPARE(f.find<QTabWidget>("BorrowingWays")->tabText(0), "From annual income");
+      QCOMPARE(f.find<QTableWidget>("LimitByRate")->horizontalHeaderItem(0)->text(), "Rate");
+      QCOMPARE(f.find<QLabel>("LimitByRateCaption")->text(), "Limit by rate, same payments");
+      QCOMPARE(f.message().isEmpty(), messageBefore.isEmpty());
+      const QStringList missed = notEnglish(textsOf(&f.window));
+      QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
+    }
+    QCOMPARE(entered(), enteredBefore);
+    QCOMPARE(figures(), figuresBefore);
+    QCOMPARE(textsOf(&f.window), japanese);  // every word as it was
+  }
+
+  // Nothing cut and nothing overlapping, with the longest reason and every line of a result shown.
+  void everyTextIsWholeInItsBox_data() {
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QStringList>("typed");
+    auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
+    for (Language language : languages) {
+      QTest::addRow("%s: as it opens", nameOf(language)) << language << income << QStringList{};
+      QTest::addRow("%s: a limit with an age warning", nameOf(language))
+          << language << income << QStringList{"Income=6000000", "Age=64"};
+      QTest::addRow("%s: the longest reason", nameOf(language))
+          << language << income << QStringList{"Income=6000000", "CustomPercent=35.100"};
+      QTest::addRow("%s: a budget with a bonus part", nameOf(language))
+          << language << budget << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetRate=3"};
+      QTest::addRow("%s: a budget too small", nameOf(language))
+          << language << budget << QStringList{"MonthlyBudget=10", "BudgetRate=3"};
+    }
+  }
+
+  void everyTextIsWholeInItsBox() {
+    QFETCH(Language, language);
+    QFETCH(int, way);
+    QFETCH(QStringList, typed);
+    InLanguage in{language};
+    LimitFixture f;
+    f.window.setWay(BorrowingLimitWindow::Way(way));
+    f.type(typed);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QStringList cut = nomorika::test::cutTexts(&f.window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   void theIncomeWayShowsItsRatios_data() {
@@ -365,20 +609,40 @@ class BorrowingLimitWindowTest : public QObject {
   }
 
   // Every rate and its amount in view, without scroll bars and without empty room.
+  // In either language, and in English after a switch from Japanese.
+  void theTableShowsEveryRateWhole_data() {
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<bool>("switched");
+    QTest::addColumn<QString>("largest");
+    QTest::newRow("Japanese") << Language::Japanese << false << "9,999,990,000 円";
+    QTest::newRow("English") << Language::English << false << "9,999,990,000 yen";
+    QTest::newRow("switched to English") << Language::English << true << "9,999,990,000 yen";
+  }
+
   void theTableShowsEveryRateWhole() {
+    QFETCH(Language, language);
+    QFETCH(bool, switched);
+    QFETCH(QString, largest);
+    InLanguage in{switched ? Language::Japanese : language};  // Japanese again after, either way
     LimitFixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.type({"Income=6000000"});
+    if (switched) nomorika::test::useLanguage(language);
     auto* table = f.find<QTableWidget>("LimitByRate");
     QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
     QCOMPARE(table->verticalHeader()->length(), table->viewport()->height());
     for (int column = 0; column < 2; ++column) {
       QFontMetrics metrics = table->fontMetrics();
       QVERIFY(table->columnWidth(column) > metrics.horizontalAdvance(table->item(0, column)->text()));
+      QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));  // the heading too
     }
     QVERIFY(table->columnWidth(0) < table->columnWidth(1));
-    QVERIFY(table->columnWidth(1) > table->fontMetrics().horizontalAdvance("9,999,990,000 円"));
+    QVERIFY(table->columnWidth(1) > table->fontMetrics().horizontalAdvance(largest));
+    if (switched) {  // sized as when it opens in the language
+      LimitFixture opened;
+      QCOMPARE(table->size(), opened.find<QTableWidget>("LimitByRate")->size());
+    }
   }
 
   // A bonus part's own payment, in the budget way's 賞与増額分 row.
@@ -438,39 +702,55 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.window.focusWidget(), f.field("Income"));
   }
 
+  void theTableGivesTheSameAllowanceAtEachRate_data() {
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<QString>("yen");
+    QTest::newRow("Japanese") << Language::Japanese << " 円";
+    QTest::newRow("English") << Language::English << " yen";
+  }
+
   void theTableGivesTheSameAllowanceAtEachRate() {
+    QFETCH(Language, language);
+    QFETCH(QString, yen);
+    InLanguage in{language};
     LimitFixture f;
     f.type({"Income=6000000"});
     auto* table = f.find<QTableWidget>("LimitByRate");
-    QCOMPARE(table->item(5, 1)->text(), "45,470,000 円");  // 3.0 %, the rate typed
+    QCOMPARE(table->item(5, 1)->text(), "45,470,000" + yen);  // 3.0 %, the rate typed
     QVERIFY(table->item(5, 1)->font().bold());
     QVERIFY(!table->item(4, 1)->font().bold());
-    auto amountAt = [&](int row) { return table->item(row, 1)->text().remove(',').remove(" 円").toLongLong(); };
+    auto amountAt = [&](int row) { return table->item(row, 1)->text().remove(',').remove(yen).toLongLong(); };
     for (int row = 1; row < 8; ++row) QVERIFY2(amountAt(row) < amountAt(row - 1), qPrintable(QString::number(row)));
     // The same figures from the budget the allowance is.
     f.window.setWay(BorrowingLimitWindow::FromBudget);
     f.type({"MonthlyBudget=175000", "BudgetRate=1.5"});
-    QCOMPARE(table->item(5, 1)->text(), "45,470,000 円");
+    QCOMPARE(table->item(5, 1)->text(), "45,470,000" + yen);
     QVERIFY(table->item(2, 1)->font().bold());
     QVERIFY(!table->item(5, 1)->font().bold());
   }
 
   void useLimitHandsTheLoanOver_data() {
+    nomorika::test::addLanguageColumn();
     QTest::addColumn<int>("way");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("loan");  // amount, bonus share, term, rate
-    QTest::newRow("from an income") << int(BorrowingLimitWindow::FromIncome) << QStringList{"Income=6000000"}
-                                    << QStringList{"45,470,000", "", "35", "3"};
-    QTest::newRow("from a budget with a bonus part")
-        << int(BorrowingLimitWindow::FromBudget)
-        << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"}
-        << QStringList{"1,300,000", "100,000", "1", "0"};
+    for (Language language : languages) {
+      QTest::addRow("%s: from an income", nameOf(language))
+          << language << int(BorrowingLimitWindow::FromIncome) << QStringList{"Income=6000000"}
+          << QStringList{"45,470,000", "", "35", "3"};
+      QTest::addRow("%s: from a budget with a bonus part", nameOf(language))
+          << language << int(BorrowingLimitWindow::FromBudget)
+          << QStringList{"MonthlyBudget=100000", "BonusBudget=50000", "BudgetTerm=1", "BudgetRate=0"}
+          << QStringList{"1,300,000", "100,000", "1", "0"};
+    }
   }
 
   void useLimitHandsTheLoanOver() {
+    QFETCH(Language, language);
     QFETCH(int, way);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, loan);
+    InLanguage in{language};
     LimitFixture f;
     f.window.setWay(BorrowingLimitWindow::Way(way));
     f.type(typed);

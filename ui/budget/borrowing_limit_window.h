@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "budget/budget.h"
 #include "ui/entry_field.h"
@@ -12,6 +13,7 @@
 #include "ui/schedule/loan_snapshot.h"
 
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +28,8 @@ class ResultFigure;
 // or from what it can pay each month, recomputed as it types, with the
 // amounts the same payments reach at other rates beside it.
 class BorrowingLimitWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   // Receives 「この借入額で計算」's loan, for the calculator's 元利均等 page.
   using UseLoan = std::function<void(const LoanSnapshot&)>;
@@ -41,14 +45,39 @@ class BorrowingLimitWindow : public QMainWindow {
   // 「この借入額で計算」: the limit's loan to the calculator.
   void useLimit();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // A box's row: its caption and the unit beside it, with the source texts they are set from in each language.
+  struct FieldRow {
+    EntryField* field;
+    QLabel* caption;
+    QLabel* unit;
+    const char* captionText;
+    const char* unitText;
+    const char* tooltip;
+  };
+  // A result's row, likewise.
+  struct FigureRow {
+    ResultFigure* figure;
+    QLabel* caption;
+    QLabel* unit;
+    const char* captionText;
+    const char* unitText;
+  };
+
   QWidget* buildIncomeWay();
   QWidget* buildBudgetWay();
   QWidget* buildResults();
   QWidget* buildRateTable();
+  void fitRateTable();
   EntryField* addField(QFormLayout* form, const char* caption, const char* name, EntryField::Kind kind,
                        const char* unit, const char* tooltip);
-  QRadioButton* addRule(const char* name, const char* caption, const char* tooltip);
+  ResultFigure* addFigure(const char* caption, const char* name, const char* unit, double points = 14.25);
+  QRadioButton* addRule(const char* name);
+  // Sets every text in the interface's language; what is typed and shown stays.
+  void retranslate();
 
   Way way() const;
   BurdenRule rule() const;
@@ -67,6 +96,9 @@ class BorrowingLimitWindow : public QMainWindow {
   UseLoan useLoan_;
   std::optional<BorrowingLimit> limit_;
 
+  std::vector<FieldRow> fieldRows_;
+  std::vector<FigureRow> figureRows_;
+
   QTabWidget* ways_ = nullptr;
   EntryField* income_ = nullptr;
   EntryField* partnerIncome_ = nullptr;
@@ -75,14 +107,18 @@ class BorrowingLimitWindow : public QMainWindow {
   QRadioButton* bankGuide_ = nullptr;
   QRadioButton* custom_ = nullptr;
   EntryField* customPercent_ = nullptr;
+  QLabel* ruleCaption_ = nullptr;
+  QLabel* percentUnit_ = nullptr;
   EntryField* incomeTerm_ = nullptr;
   EntryField* screeningRate_ = nullptr;
+  QLabel* screeningRateNote_ = nullptr;
   EntryField* age_ = nullptr;
   EntryField* monthlyBudget_ = nullptr;
   EntryField* bonusBudget_ = nullptr;
   EntryField* budgetTerm_ = nullptr;
   EntryField* budgetRate_ = nullptr;
 
+  QGroupBox* resultsBox_ = nullptr;
   QFormLayout* results_ = nullptr;
   ResultFigure* amount_ = nullptr;
   ResultFigure* monthlyPayment_ = nullptr;
@@ -94,6 +130,7 @@ class BorrowingLimitWindow : public QMainWindow {
   QLabel* message_ = nullptr;
   QLabel* ageWarning_ = nullptr;
   QPushButton* use_ = nullptr;
+  QLabel* tableCaption_ = nullptr;
   QTableWidget* table_ = nullptr;
 };
 
