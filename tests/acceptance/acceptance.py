@@ -51,16 +51,41 @@ ENGLISH = {
     "初回返済額を表示します。": "Shows the first monthly payment.",
     "最終回返済額を表示します。": "Shows the last monthly payment.",
     "バージョン情報": "About",
-    "返済予定表": "Schedule",
+    "返済予定表|menu": "Schedule",
+    "返済予定表": "Repayment schedule",
+    "返済予定表 – 元利均等": "Repayment schedule - Equal installments (元利均等)",
+    "金利の変化": "Rate changes",
+    "1年後から +3％": "+3% after a year",
+    "金利上昇により未払利息が発生し、最終回に一括で支払います":
+        "The rate rise leaves unpaid interest (未払利息), paid in one sum with the last payment",
+    "繰上返済": "Prepayment (繰上返済)",
+    "繰上返済の金額": "Prepayment amount",
+    "返済額軽減型": "Lower payments",
+    "毎年": "Every year",
+    "計算": "Calculate",
+    "回 計 ": " in all: ",
+    "固定金利・繰上返済なし": "the starting rate kept and no prepayment",
+    "12回目の返済後": "after payment 12",
+    "住宅ローン控除": "Tax credit (住宅ローン控除)",
+    "住宅ローン控除の入力を消去": "Clear the mortgage tax credit entries",
+    "住宅ローン控除の年ごとの額": "Mortgage tax credit by year",
+    "年別": "Yearly",
+    "借入可能額": "Borrowing limit",
+    "本人の年収": "Your annual income",
+    "借入可能額 45,470,000 円": "Borrowing limit 45,470,000 yen",
+    "この借入額で計算": "Calculate this loan",
 }
 
 
 shown = LANGUAGE  # the language the program shows, which the Language menu changes
 
 
-def t(japanese):
-    """The text as the program shows it in the language it shows."""
-    return japanese if shown == "ja" else ENGLISH[japanese]
+def t(japanese, where=None):
+    """The text as the program shows it in the language it shows; `where` tells apart a Japanese text
+    that is worded otherwise in English in one place (e.g. "menu")."""
+    if shown == "ja":
+        return japanese
+    return ENGLISH[f"{japanese}|{where}" if where else japanese]
 
 
 
@@ -77,7 +102,9 @@ def wait_for(what, probe, timeout=15):
         except Exception as error:  # the accessible tree changes under us
             last = error
         time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what} (last seen: {last!r})")
+    frames = [child.name for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "nomorika-loan"
+              for child in app]
+    raise AssertionError(f"timed out waiting for {what} (last seen: {last!r}; the program's windows: {frames})")
 
 
 class User:
@@ -307,8 +334,8 @@ def keyboard_shortcuts_press_the_buttons(user):
 
 def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     user.fill("元利均等", {"借入額": "30000000", "期間": "35", "利率": "1.5"})
-    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name=t("返済予定表")))
-    title = "返済予定表 – 元利均等"
+    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name=t("返済予定表", "menu")))
+    title = t("返済予定表 – 元利均等")
     window = user.find(user.app(), "the schedule window", role=pyatspi.ROLE_FRAME, name=title)
     table = user.find(window, "the schedule's table", role=pyatspi.ROLE_TABLE, name=t("返済予定表"))
 
@@ -320,7 +347,7 @@ def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     # 金利の変化: 1.5 % rising to 4.5 % after a year leaves interest unpaid under the five-year rule.
     user.click(user.find(window, "the 金利の変化 tab", role=pyatspi.ROLE_PAGE_TAB, name=t("金利の変化")))
     user.click(user.button(window, "1年後から +3％"))
-    warning = "金利上昇により未払利息が発生し、最終回に一括で支払います"
+    warning = t("金利上昇により未払利息が発生し、最終回に一括で支払います")
     wait_for("the unpaid-interest warning", lambda: pyatspi.findDescendant(
         window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and acc.name == warning))
     # A yearly prepayment on top of the rise, one plan of both; lowering the payment, as the rise leaves no
@@ -331,17 +358,17 @@ def schedule_opens_from_the_menu_and_follows_a_rate_rise(user):
     user.click(user.find(window, "the choice 返済額軽減型", role=pyatspi.ROLE_RADIO_BUTTON, name=t("返済額軽減型")))
     user.click(user.find(window, "the box 毎年", role=pyatspi.ROLE_CHECK_BOX, name=t("毎年")))
     user.click(wait_for("the 繰上返済 panel's 計算", lambda: pyatspi.findDescendant(
-        window, lambda acc: acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.name == "計算"
+        window, lambda acc: acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.name == t("計算")
         and acc.getState().contains(pyatspi.STATE_SHOWING))))
     wait_for("the plan's summary", lambda: pyatspi.findDescendant(
-        window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and "回 計 " in acc.name
-        and "固定金利・繰上返済なし" in acc.name and "12回目の返済後" in acc.name))
+        window, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and t("回 計 ") in acc.name
+        and t("固定金利・繰上返済なし") in acc.name and t("12回目の返済後") in acc.name))
     user.key("ctrl+w")
     wait_for("the schedule window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 
 def schedule_shows_the_mortgage_credit(user):
-    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name=t("返済予定表")))
+    user.click(user.find(user.main(), "the menu item", role=pyatspi.ROLE_MENU_ITEM, name=t("返済予定表", "menu")))
     window = user.find(user.app(), "the schedule window", role=pyatspi.ROLE_FRAME, name=t("返済予定表 – 元利均等"))
     user.click(user.find(window, "the 住宅ローン控除 tab", role=pyatspi.ROLE_PAGE_TAB, name=t("住宅ローン控除")))
     # From the panel's 消去, Shift+Tab walks back past the three amounts to 住宅の種類 (新築 省エネ基準適合住宅
