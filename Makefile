@@ -43,7 +43,8 @@ fuzz:
 
 screenshot: build
 	scripts/install-deps gui-test screenshot
-	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan
+	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan ja
+	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan en
 
 # A Debian package in build/packages/; the check unpacks it and runs the
 # acceptance test on the unpacked program.
