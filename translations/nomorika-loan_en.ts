@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>軽減 0.1％</source>
-        <translation>Reduced 0.1%</translation>
+        <translation>Relief 0.1%</translation>
     </message>
     <message>
         <source>住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。</source>

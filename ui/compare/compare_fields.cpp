@@ -59,21 +59,21 @@ EntryField* namedField(EntryField::Kind kind, const QString& name, const Platfor
   return field;
 }
 
-void describe(QWidget* control, const QString& caption, const QString& tooltip) {
+void setCaptionAndTooltip(QWidget* control, const QString& caption, const QString& tooltip) {
   control->setAccessibleName(caption);
   control->setToolTip(tooltip);
 }
 
-QLabel* translatedLabel(std::function<QString()> text) { return new TranslatedLabel{std::move(text)}; }
+QLabel* retranslatingLabel(std::function<QString()> text) { return new TranslatedLabel{std::move(text)}; }
 
-QLabel* yenUnit() {
-  return translatedLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "円"); });
+QLabel* yenLabel() {
+  return retranslatingLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "円"); });
 }
-QLabel* yearsUnit() {
-  return translatedLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "年"); });
+QLabel* yearsLabel() {
+  return retranslatingLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "年"); });
 }
-QLabel* percentUnit() {
-  return translatedLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "％"); });
+QLabel* percentLabel() {
+  return retranslatingLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "％"); });
 }
 
 QWidget* cellOf(std::initializer_list<QWidget*> widgets) {
@@ -155,32 +155,34 @@ CostFields::CostFields(const QString& suffix, std::function<QString(const QStrin
   scrivener_ = field(Kind::Amount, "Scrivener");
   other_ = field(Kind::Amount, "OtherCosts");
   showFeeUnit();
-  cells_ = {cellOf({feePercent_, feeYen_, feeUnit_}), cellOf({guarantee_, yenUnit()}),
-            cellOf({stampDuty_, yenUnit()}),          cellOf({registrationTax_, yenUnit(), relief_}),
-            cellOf({scrivener_, yenUnit()}),          cellOf({other_, yenUnit()})};
+  cells_ = {cellOf({feePercent_, feeYen_, feeUnit_}), cellOf({guarantee_, yenLabel()}),
+            cellOf({stampDuty_, yenLabel()}),         cellOf({registrationTax_, yenLabel(), relief_}),
+            cellOf({scrivener_, yenLabel()}),         cellOf({other_, yenLabel()})};
   retranslate();
 }
 
 std::vector<QLabel*> CostFields::captions() {
-  return {translatedLabel([] { return tr("事務手数料"); }),   translatedLabel([] { return tr("保証料"); }),
-          translatedLabel([] { return tr("印紙税"); }),       translatedLabel([] { return tr("登録免許税"); }),
-          translatedLabel([] { return tr("司法書士報酬"); }), translatedLabel([] { return tr("その他"); })};
+  return {retranslatingLabel([] { return tr("事務手数料"); }),   retranslatingLabel([] { return tr("保証料"); }),
+          retranslatingLabel([] { return tr("印紙税"); }),       retranslatingLabel([] { return tr("登録免許税"); }),
+          retranslatingLabel([] { return tr("司法書士報酬"); }), retranslatingLabel([] { return tr("その他"); })};
 }
 
 void CostFields::retranslate() {
-  describe(feePercent_, spoken_(tr("事務手数料")), tr("借入額に対する事務手数料の割合を入力して下さい。"));
-  describe(feeYen_, spoken_(tr("事務手数料")), tr("事務手数料の額を入力して下さい。"));
+  setCaptionAndTooltip(feePercent_, spoken_(tr("事務手数料")), tr("借入額に対する事務手数料の割合を入力して下さい。"));
+  setCaptionAndTooltip(feeYen_, spoken_(tr("事務手数料")), tr("事務手数料の額を入力して下さい。"));
   feeUnit_->setAccessibleName(spoken_(tr("事務手数料の単位")));
   feeUnit_->setItemText(0, tr("％"));
   feeUnit_->setItemText(1, tr("円"));
-  describe(guarantee_, spoken_(tr("保証料")), tr("一括で支払う保証料を入力して下さい。"));
-  describe(stampDuty_, spoken_(tr("印紙税")), tr("金銭消費貸借契約書の印紙税です。借入額から自動で入ります。"));
-  describe(registrationTax_, spoken_(tr("登録免許税")),
-           tr("抵当権設定登記の登録免許税です。借入額から自動で入ります。"));
+  setCaptionAndTooltip(guarantee_, spoken_(tr("保証料")), tr("一括で支払う保証料を入力して下さい。"));
+  setCaptionAndTooltip(stampDuty_, spoken_(tr("印紙税")),
+                       tr("金銭消費貸借契約書の印紙税です。借入額から自動で入ります。"));
+  setCaptionAndTooltip(registrationTax_, spoken_(tr("登録免許税")),
+                       tr("抵当権設定登記の登録免許税です。借入額から自動で入ります。"));
   relief_->setText(tr("軽減 0.1％"));
-  describe(relief_, spoken_(relief_->text()), tr("住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。"));
-  describe(scrivener_, spoken_(tr("司法書士報酬")), tr("登記を頼む司法書士への報酬を入力して下さい。"));
-  describe(other_, spoken_(tr("その他")), tr("火災保険料など、その他の諸費用を入力して下さい。"));
+  setCaptionAndTooltip(relief_, spoken_(relief_->text()),
+                       tr("住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。"));
+  setCaptionAndTooltip(scrivener_, spoken_(tr("司法書士報酬")), tr("登記を頼む司法書士への報酬を入力して下さい。"));
+  setCaptionAndTooltip(other_, spoken_(tr("その他")), tr("火災保険料など、その他の諸費用を入力して下さい。"));
 }
 
 void CostFields::fillFor(std::int64_t amount) {

@@ -33,13 +33,13 @@ std::int64_t wholeNumberIn(const EntryField* field);
 EntryField* namedField(EntryField::Kind kind, const QString& name, const PlatformEffects& effects,
                        const std::function<void()>& changed);
 // What a screen reader calls the control and what its tooltip says, in the interface's language.
-void describe(QWidget* control, const QString& caption, const QString& tooltip);
+void setCaptionAndTooltip(QWidget* control, const QString& caption, const QString& tooltip);
 // A fixed text whose label renders it again when the language changes.
-QLabel* translatedLabel(std::function<QString()> text);
+QLabel* retranslatingLabel(std::function<QString()> text);
 // The units beside the fields: 円, 年 and ％.
-QLabel* yenUnit();
-QLabel* yearsUnit();
-QLabel* percentUnit();
+QLabel* yenLabel();
+QLabel* yearsLabel();
+QLabel* percentLabel();
 // The widgets side by side as one cell of a row.
 QWidget* cellOf(std::initializer_list<QWidget*> widgets);
 // A result in a sunken box as wide as 9,999,999,999,999; its owner sets its caption.

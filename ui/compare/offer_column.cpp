@@ -70,15 +70,15 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
 
   cells_ = {cellOf({title_, remove_}),
             cellOf({method_}),
-            cellOf({amount_, yenUnit()}),
-            cellOf({term_, yearsUnit()}),
-            cellOf({rate_, percentUnit()}),
-            cellOf({changeYear_, translatedLabel([] { return tr("年目から"); }), changeRate_, percentUnit()}),
+            cellOf({amount_, yenLabel()}),
+            cellOf({term_, yearsLabel()}),
+            cellOf({rate_, percentLabel()}),
+            cellOf({changeYear_, retranslatingLabel([] { return tr("年目から"); }), changeRate_, percentLabel()}),
             cellOf({fiveYearRule_})};
   cells_.insert(cells_.end(), costs_->cells().begin(), costs_->cells().end());
   for (std::size_t i = 0; i < resultCaptions.size(); ++i) {
     results_.push_back(namedFigure(QStringLiteral("Result%1").arg(i) + suffix));
-    differenceUnit_ = yenUnit();  // the last row's is kept: 最安 stands without it
+    differenceUnit_ = yenLabel();  // the last row's is kept: 最安 stands without it
     cells_.push_back(cellOf({results_.back(), differenceUnit_}));
   }
   refusal_ = reasonLine(QStringLiteral("Refusal") + suffix);
@@ -89,7 +89,7 @@ OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::func
 OfferColumn::~OfferColumn() { qDeleteAll(cells_); }
 
 std::vector<QLabel*> OfferColumn::captions() {
-  auto caption = [](const char* text) { return translatedLabel([text] { return tr(text); }); };
+  auto caption = [](const char* text) { return retranslatingLabel([text] { return tr(text); }); };
   std::vector<QLabel*> captions{new QLabel,
                                 caption(QT_TR_NOOP("方式")),
                                 caption(QT_TR_NOOP("借入額")),
@@ -108,14 +108,16 @@ void OfferColumn::retranslate() {
   remove_->setToolTip(tr("この案を比較から外します。"));
   nameMethods(method_);
   method_->setAccessibleName(spoken(method_->accessibleName()));
-  describe(amount_, spoken(tr("借入額")), tr("借入額を入力して下さい。"));
-  describe(term_, spoken(tr("期間")), tr("返済期間を年で入力して下さい。"));
-  describe(rate_, spoken(tr("金利")), tr("当初の金利（年利）を入力して下さい。"));
-  describe(changeYear_, spoken(tr("何年目から")), tr("金利が変わる年を、2年目以降で入力して下さい（任意）。"));
-  describe(changeRate_, spoken(tr("年利")), tr("変更後の金利（年利）を入力して下さい（任意）。"));
+  setCaptionAndTooltip(amount_, spoken(tr("借入額")), tr("借入額を入力して下さい。"));
+  setCaptionAndTooltip(term_, spoken(tr("期間")), tr("返済期間を年で入力して下さい。"));
+  setCaptionAndTooltip(rate_, spoken(tr("金利")), tr("当初の金利（年利）を入力して下さい。"));
+  setCaptionAndTooltip(changeYear_, spoken(tr("何年目から")),
+                       tr("金利が変わる年を、2年目以降で入力して下さい（任意）。"));
+  setCaptionAndTooltip(changeRate_, spoken(tr("年利")), tr("変更後の金利（年利）を入力して下さい（任意）。"));
   fiveYearRule_->setText(tr("5年ルール・125％ルール"));
-  describe(fiveYearRule_, spoken(fiveYearRule_->text()),
-           tr("変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。"));
+  setCaptionAndTooltip(
+      fiveYearRule_, spoken(fiveYearRule_->text()),
+      tr("変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。"));
   costs_->retranslate();
   for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->setCaption(spoken(tr(resultCaptions[i])));
 }

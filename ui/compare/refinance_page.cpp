@@ -74,10 +74,10 @@ QWidget* RefinancePage::buildCurrentLoan() {
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   currentMethod_ = methodChoice(QStringLiteral("CurrentMethod"), [this] { recompute(); });
   addRow(form, currentMethod_);
-  currentAmount_ = addField(form, Kind::Amount, "CurrentAmount", yenUnit());
-  currentTerm_ = addField(form, Kind::Term, "CurrentTerm", yearsUnit());
-  currentRate_ = addField(form, Kind::Rate, "CurrentRate", percentUnit());
-  paymentsMade_ = addField(form, Kind::Amount, "PaymentsMade", translatedLabel([] { return tr("回"); }));
+  currentAmount_ = addField(form, Kind::Amount, "CurrentAmount", yenLabel());
+  currentTerm_ = addField(form, Kind::Term, "CurrentTerm", yearsLabel());
+  currentRate_ = addField(form, Kind::Rate, "CurrentRate", percentLabel());
+  paymentsMade_ = addField(form, Kind::Amount, "PaymentsMade", retranslatingLabel([] { return tr("回"); }));
   return box;
 }
 
@@ -87,8 +87,8 @@ QWidget* RefinancePage::buildNewLoan() {
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   newMethod_ = methodChoice(QStringLiteral("NewMethod"), [this] { recompute(); });
   addRow(form, newMethod_);
-  newTerm_ = addField(form, Kind::Term, "NewTerm", yearsUnit());
-  newRate_ = addField(form, Kind::Rate, "NewRate", percentUnit());
+  newTerm_ = addField(form, Kind::Term, "NewTerm", yearsLabel());
+  newRate_ = addField(form, Kind::Rate, "NewRate", percentLabel());
   costs_.emplace(
       QStringLiteral("New"), [](const QString& caption) { return caption; }, effects_, [this] { recompute(); });
   const std::vector<QLabel*> costCaptions = CostFields::captions();
@@ -98,11 +98,11 @@ QWidget* RefinancePage::buildNewLoan() {
   });
   cancellation_ = namedField(Kind::Amount, QStringLiteral("Cancellation"), effects_, [this] { recompute(); });
   addRow(form, cancellation_,
-         cellOf({cancellation_, translatedLabel([] { return tr("円　不動産の数"); }), properties_}));
+         cellOf({cancellation_, retranslatingLabel([] { return tr("円　不動産の数"); }), properties_}));
   properties_->setText(QStringLiteral("2"));  // a house and its land
-  payoffFee_ = addField(form, Kind::Amount, "PayoffFee", yenUnit());
+  payoffFee_ = addField(form, Kind::Amount, "PayoffFee", yenLabel());
   guaranteeRefund_ =
-      addField(form, Kind::Amount, "GuaranteeRefund", translatedLabel([] { return tr("円（差し引き）"); }));
+      addField(form, Kind::Amount, "GuaranteeRefund", retranslatingLabel([] { return tr("円（差し引き）"); }));
   borrowCosts_ = new QCheckBox;
   borrowCosts_->setObjectName(QStringLiteral("BorrowCosts"));
   connect(borrowCosts_, &QCheckBox::toggled, this, &RefinancePage::recompute);
@@ -113,14 +113,14 @@ QWidget* RefinancePage::buildNewLoan() {
 QWidget* RefinancePage::buildResults() {
   auto* box = results_ = new QGroupBox;
   auto* form = new QFormLayout{box};
-  balance_ = addFigure(form, "Balance", yenUnit());
-  currentPayment_ = addFigure(form, "CurrentPayment", yenUnit());
-  newPayment_ = addFigure(form, "NewPayment", yenUnit());
-  monthlyDifference_ = addFigure(form, "MonthlyDifference", yenUnit());
-  remainingTotal_ = addFigure(form, "RemainingTotal", yenUnit());
-  newTotal_ = addFigure(form, "NewTotal", yenUnit());
-  totalCosts_ = addFigure(form, "RefinanceCosts", yenUnit());
-  saving_ = addFigure(form, "Saving", yenUnit());
+  balance_ = addFigure(form, "Balance", yenLabel());
+  currentPayment_ = addFigure(form, "CurrentPayment", yenLabel());
+  newPayment_ = addFigure(form, "NewPayment", yenLabel());
+  monthlyDifference_ = addFigure(form, "MonthlyDifference", yenLabel());
+  remainingTotal_ = addFigure(form, "RemainingTotal", yenLabel());
+  newTotal_ = addFigure(form, "NewTotal", yenLabel());
+  totalCosts_ = addFigure(form, "RefinanceCosts", yenLabel());
+  saving_ = addFigure(form, "Saving", yenLabel());
   breakEvenUnit_ = new QLabel;  // in the count's number: a payment, payments
   breakEven_ = addFigure(form, "BreakEven", breakEvenUnit_);
   return box;
@@ -128,7 +128,7 @@ QWidget* RefinancePage::buildResults() {
 
 void RefinancePage::describeRow(QWidget* control, const QString& caption, const QString& tooltip) {
   captions_.at(control)->setText(caption);
-  describe(control, caption, tooltip);
+  setCaptionAndTooltip(control, caption, tooltip);
 }
 
 void RefinancePage::retranslate() {
@@ -152,7 +152,7 @@ void RefinancePage::retranslate() {
   describeRow(newRate_, tr("金利"), tr("借り換え後の金利を入力して下さい。"));
   newRate_->setAccessibleName(tr("借り換え後の金利"));
   costs_->retranslate();
-  describe(properties_, tr("不動産の数"), tr("抵当権を抹消する不動産（土地・建物）の数です。"));
+  setCaptionAndTooltip(properties_, tr("不動産の数"), tr("抵当権を抹消する不動産（土地・建物）の数です。"));
   describeRow(cancellation_, tr("抹消"), tr("今のローンの抵当権抹消の登録免許税（1件 1,000円）です。"));
   describeRow(payoffFee_, tr("完済手数料"), tr("今の金融機関に払う一括返済の手数料です。"));
   describeRow(guaranteeRefund_, tr("返戻保証料"),
