@@ -191,6 +191,25 @@ QTestData& rowIn(Language language, const char* name) {
   return QTest::addRow("%s, %s", name, language == Language::English ? "English" : "Japanese") << language;
 }
 
+// What is typed, and the refusal it brings in each language.
+struct Refused {
+  const char* name;
+  QStringList typed;
+  const char *japanese, *english;
+};
+
+// The columns language, typed and refusal, a row for each case in each language.
+void addRefusalRows(std::initializer_list<Refused> cases) {
+  nomorika::test::addLanguageColumn();
+  QTest::addColumn<QStringList>("typed");
+  QTest::addColumn<QString>("refusal");
+  for (Language language : languages) {
+    for (const Refused& c : cases) {
+      rowIn(language, c.name) << c.typed << QString::fromUtf8(language == Language::English ? c.english : c.japanese);
+    }
+  }
+}
+
 }  // namespace
 
 class CompareWindowTest : public QObject {
@@ -399,14 +418,7 @@ class CompareWindowTest : public QObject {
 
   // Each language says why, in a line that fits its column.
   void refusalsSayWhy_data() {
-    nomorika::test::addLanguageColumn();
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("refusal");
-    const struct {
-      const char* name;
-      QStringList typed;
-      const char *japanese, *english;
-    } cases[] = {
+    addRefusalRows({
         {"no amount", {"TermA=35", "RateA=1"}, "借入額を入力して下さい。", "Enter the amount."},
         {"an amount of 0", {"AmountA=0", "TermA=35", "RateA=1"}, "借入額を入力して下さい。", "Enter the amount."},
         {"no term", {"AmountA=1000000", "RateA=1"}, "期間を入力して下さい。", "Enter the term."},
@@ -427,12 +439,7 @@ class CompareWindowTest : public QObject {
          "年利は 100 ％ 以下で入力して下さい。", "Enter a new rate up to 100%."},
         {"a fee that is no number", offerA + QStringList{"FeePercentA=."}, "事務手数料の ％ を正しく入力して下さい。",
          "Enter a valid handling fee %."},
-    };
-    for (Language language : languages) {
-      for (const auto& c : cases) {
-        rowIn(language, c.name) << c.typed << QString::fromUtf8(language == Language::English ? c.english : c.japanese);
-      }
-    }
+    });
   }
   void refusalsSayWhy() {
     QFETCH(Language, language);
@@ -945,15 +952,8 @@ class CompareWindowTest : public QObject {
   }
 
   void refinancingRefusalsSayWhy_data() {
-    nomorika::test::addLanguageColumn();
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("refusal");
     const QStringList current{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5"};
-    const struct {
-      const char* name;
-      QStringList typed;
-      const char *japanese, *english;
-    } cases[] = {
+    addRefusalRows({
         {"no amount",
          {"CurrentTerm=20", "CurrentRate=3.5"},
          "当初借入額を入力して下さい。",
@@ -978,12 +978,7 @@ class CompareWindowTest : public QObject {
          "The new loan has no result at this term and rate."},
         {"a fee that is no number", current + QStringList{"NewRate=2.5", "FeePercentNew=."},
          "事務手数料の ％ を正しく入力して下さい。", "Enter a valid handling fee %."},
-    };
-    for (Language language : languages) {
-      for (const auto& c : cases) {
-        rowIn(language, c.name) << c.typed << QString::fromUtf8(language == Language::English ? c.english : c.japanese);
-      }
-    }
+    });
   }
   void refinancingRefusalsSayWhy() {
     QFETCH(Language, language);
