@@ -4,15 +4,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/live_objects.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/window_fixture.h"
@@ -25,10 +29,13 @@
 
 using nomorika::Method;
 using nomorika::test::Fixture;
+using nomorika::test::InLanguage;
+using nomorika::test::useLanguage;
 using nomorika::ui::Chart;
 using nomorika::ui::ChartModel;
 using nomorika::ui::CompareWindow;
 using nomorika::ui::EntryField;
+using nomorika::ui::Language;
 using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ResultFigure;
 
@@ -128,7 +135,79 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Every text the window shows or says, in the order of its controls: captions, items, tooltips and spoken names.
+QStringList textsOf(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    // Qt names a tab bar's scroll buttons once, when it makes them; they are Qt's, not the window's.
+    if (qobject_cast<const QTabBar*>(widget->parentWidget())) continue;
+    texts << widget->accessibleName() << widget->toolTip();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (auto* choice = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
+    }
+    if (auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+  }
+  if (auto* chart = dynamic_cast<const Chart*>(window.findChild<QWidget*>("CompareChart"))) {
+    const ChartModel model = chart->model();
+    for (const auto& axis : model.axes) texts << axis.title;
+    for (const auto& series : model.series) texts << series.name;
+  }
+  return texts;
+}
+
+// The texts with Japanese outside parentheses, or punctuation that English does not use.
+QStringList notEnglishTexts(const QWidget& window) {
+  static const QRegularExpression parenthesised{QStringLiteral("\\([^()]*\\)")};
+  static const QRegularExpression japanese{
+      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}…–]")};
+  QStringList found;
+  for (const QString& text : textsOf(window)) {
+    if (QString{text}.remove(parenthesised).contains(japanese)) found << text;
+  }
+  return found;
+}
+
+// The captions of the window's rows and figures: its labels without a name of their own.
+QStringList captionsOf(const QWidget& window) {
+  QStringList captions;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->objectName().isEmpty()) captions << label->text();
+  }
+  return captions;
+}
+
 const QStringList offerA{"AmountA=30000000", "TermA=35", "RateA=1.5"};
+
+constexpr Language languages[] = {Language::Japanese, Language::English};
+
+// A row of a table that runs in each language, its language the first column.
+QTestData& rowIn(Language language, const char* name) {
+  return QTest::addRow("%s, %s", name, language == Language::English ? "English" : "Japanese") << language;
+}
+
+// What is typed, and the refusal it brings in each language.
+struct Refused {
+  const char* name;
+  QStringList typed;
+  const char *japanese, *english;
+};
+
+// The columns language, typed and refusal, a row for each case in each language.
+void addRefusalRows(std::initializer_list<Refused> cases) {
+  nomorika::test::addLanguageColumn();
+  QTest::addColumn<QStringList>("typed");
+  QTest::addColumn<QString>("refusal");
+  for (Language language : languages) {
+    for (const Refused& c : cases) {
+      rowIn(language, c.name) << c.typed << QString::fromUtf8(language == Language::English ? c.english : c.japanese);
+    }
+  }
+}
 
 }  // namespace
 
@@ -266,31 +345,36 @@ class CompareWindowTest : public QObject {
     QCOMPARE(items.indexOf("Compare") + 1, items.indexOf("Info"));
   }
 
+  // The figures are the same in either language.
   void offerFigures_data() {
+    nomorika::test::addLanguageColumn();
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("figures");
-    QTest::newRow("元利均等 at a fixed rate, with the taxes filled in")
-        << offerA << QStringList{"91,855", "38,579,007", "8,579,007", "50,000", "38,629,007", ""};
-    QTest::newRow("元金均等 pays its most first")
-        << (offerA + QStringList{"MethodA=#1"})
-        << QStringList{"108,928", "37,893,605", "7,893,605", "50,000", "37,943,605", ""};
-    QTest::newRow("a fee of 2.2 ％ of the amount, floored to the yen")
-        << (offerA + QStringList{"FeePercentA=2.2"})
-        << QStringList{"91,855", "38,579,007", "8,579,007", "710,000", "39,289,007", ""};
-    QTest::newRow("a fee in yen, the percentage put aside")
-        << (offerA + QStringList{"FeePercentA=2.2", "FeeUnitA=#1", "FeeYenA=55000"})
-        << QStringList{"91,855", "38,579,007", "8,579,007", "105,000", "38,684,007", ""};
-    QTest::newRow("every cost adds up") << (offerA +
-                                            QStringList{"GuaranteeA=618000", "ScrivenerA=100000", "OtherCostsA=32000"})
-                                        << QStringList{"91,855",  "38,579,007", "8,579,007",
-                                                       "800,000", "39,379,007", ""};
-    QTest::newRow("the taxes emptied are none")
-        << (offerA + QStringList{"StampDutyA=", "RegistrationTaxA="})
-        << QStringList{"91,855", "38,579,007", "8,579,007", "0", "38,579,007", ""};
+    for (Language language : languages) {
+      rowIn(language, "元利均等 at a fixed rate, with the taxes filled in")
+          << offerA << QStringList{"91,855", "38,579,007", "8,579,007", "50,000", "38,629,007", ""};
+      rowIn(language, "元金均等 pays its most first")
+          << (offerA + QStringList{"MethodA=#1"})
+          << QStringList{"108,928", "37,893,605", "7,893,605", "50,000", "37,943,605", ""};
+      rowIn(language, "a fee of 2.2 ％ of the amount, floored to the yen")
+          << (offerA + QStringList{"FeePercentA=2.2"})
+          << QStringList{"91,855", "38,579,007", "8,579,007", "710,000", "39,289,007", ""};
+      rowIn(language, "a fee in yen, the percentage put aside")
+          << (offerA + QStringList{"FeePercentA=2.2", "FeeUnitA=#1", "FeeYenA=55000"})
+          << QStringList{"91,855", "38,579,007", "8,579,007", "105,000", "38,684,007", ""};
+      rowIn(language, "every cost adds up")
+          << (offerA + QStringList{"GuaranteeA=618000", "ScrivenerA=100000", "OtherCostsA=32000"})
+          << QStringList{"91,855", "38,579,007", "8,579,007", "800,000", "39,379,007", ""};
+      rowIn(language, "the taxes emptied are none")
+          << (offerA + QStringList{"StampDutyA=", "RegistrationTaxA="})
+          << QStringList{"91,855", "38,579,007", "8,579,007", "0", "38,579,007", ""};
+    }
   }
   void offerFigures() {
+    QFETCH(Language, language);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, figures);
+    InLanguage in{language};
     CompareFixture f;
     f.type(typed);
     QCOMPARE(f.results('A'), figures);
@@ -331,31 +415,36 @@ class CompareWindowTest : public QObject {
     QCOMPARE(f.field("RegistrationTaxA")->text(), registrationTax);
   }
 
+  // Each language says why, in a line that fits its column.
   void refusalsSayWhy_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("no amount") << QStringList{"TermA=35", "RateA=1"} << "借入額を入力して下さい。";
-    QTest::newRow("an amount of 0") << QStringList{"AmountA=0", "TermA=35", "RateA=1"} << "借入額を入力して下さい。";
-    QTest::newRow("no term") << QStringList{"AmountA=1000000", "RateA=1"} << "期間を入力して下さい。";
-    QTest::newRow("no rate") << QStringList{"AmountA=1000000", "TermA=35"} << "金利を入力して下さい。";
-    QTest::newRow("a rate above 100 ％") << QStringList{"AmountA=1000000", "TermA=35", "RateA=100.5"}
-                                         << "金利は 100 ％ 以下で入力して下さい。";
-    QTest::newRow("a change without its rate")
-        << (offerA + QStringList{"ChangeYearA=6"}) << "何年目からと年利を両方入力して下さい。";
-    QTest::newRow("a change without its year")
-        << (offerA + QStringList{"ChangeRateA=2"}) << "何年目からと年利を両方入力して下さい。";
-    QTest::newRow("a change in the first year")
-        << (offerA + QStringList{"ChangeYearA=1", "ChangeRateA=2"}) << "変更は2年目から期間内で入力して下さい。";
-    QTest::newRow("a change after the last year")
-        << (offerA + QStringList{"ChangeYearA=36", "ChangeRateA=2"}) << "変更は2年目から期間内で入力して下さい。";
-    QTest::newRow("a changed rate above 100 ％")
-        << (offerA + QStringList{"ChangeYearA=6", "ChangeRateA=100.5"}) << "年利は 100 ％ 以下で入力して下さい。";
-    QTest::newRow("a fee that is no number")
-        << (offerA + QStringList{"FeePercentA=."}) << "事務手数料の ％ を正しく入力して下さい。";
+    addRefusalRows({
+        {"no amount", {"TermA=35", "RateA=1"}, "借入額を入力して下さい。", "Enter the amount."},
+        {"an amount of 0", {"AmountA=0", "TermA=35", "RateA=1"}, "借入額を入力して下さい。", "Enter the amount."},
+        {"no term", {"AmountA=1000000", "RateA=1"}, "期間を入力して下さい。", "Enter the term."},
+        {"no rate", {"AmountA=1000000", "TermA=35"}, "金利を入力して下さい。", "Enter the rate."},
+        {"a rate above 100 ％",
+         {"AmountA=1000000", "TermA=35", "RateA=100.5"},
+         "金利は 100 ％ 以下で入力して下さい。",
+         "Enter a rate of 100% or less."},
+        {"a change without its rate", offerA + QStringList{"ChangeYearA=6"}, "何年目からと年利を両方入力して下さい。",
+         "Enter both the year and rate."},
+        {"a change without its year", offerA + QStringList{"ChangeRateA=2"}, "何年目からと年利を両方入力して下さい。",
+         "Enter both the year and rate."},
+        {"a change in the first year", offerA + QStringList{"ChangeYearA=1", "ChangeRateA=2"},
+         "変更は2年目から期間内で入力して下さい。", "Change in year 2 up to the term."},
+        {"a change after the last year", offerA + QStringList{"ChangeYearA=36", "ChangeRateA=2"},
+         "変更は2年目から期間内で入力して下さい。", "Change in year 2 up to the term."},
+        {"a changed rate above 100 ％", offerA + QStringList{"ChangeYearA=6", "ChangeRateA=100.5"},
+         "年利は 100 ％ 以下で入力して下さい。", "Enter a new rate up to 100%."},
+        {"a fee that is no number", offerA + QStringList{"FeePercentA=."}, "事務手数料の ％ を正しく入力して下さい。",
+         "Enter a valid handling fee %."},
+    });
   }
   void refusalsSayWhy() {
+    QFETCH(Language, language);
     QFETCH(QStringList, typed);
     QFETCH(QString, refusal);
+    InLanguage in{language};
     CompareFixture f;
     f.type(typed);
     QCOMPARE(f.refusal('A'), refusal);
@@ -388,18 +477,36 @@ class CompareWindowTest : public QObject {
     QVERIFY(!f.find<QCheckBox>("FiveYearRuleA")->isEnabled());  // 元金均等 has no payment to hold
   }
 
+  void cheapestIsMarked_data() {
+    nomorika::test::addLanguageColumn();
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("markedTitle");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Japanese") << Language::Japanese << "最安"
+                              << "案A（最安）" << QStringList{"案A", "案B"} << "差額（案A） 最安";
+    QTest::newRow("English") << Language::English << "Cheapest"
+                             << "Offer A (cheapest)" << QStringList{"Offer A", "Offer B"}
+                             << "Difference, Offer A Cheapest";
+  }
   void cheapestIsMarked() {
+    QFETCH(Language, language);
+    QFETCH(QString, mark);
+    QFETCH(QString, markedTitle);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, spoken);
+    InLanguage in{language};
     CompareFixture f;
     // A variable 0.6 % with a 2.2 % fee against a fixed 1.9 % with a guarantee fee.
     f.type(offerA + QStringList{"RateA=0.6", "FeePercentA=2.2", "AmountB=30000000", "TermB=35", "RateB=1.9",
                                 "FeePercentB=0", "GuaranteeB=618000"});
-    QCOMPARE(f.figure("Result5A"), "最安");
-    QCOMPARE(f.find<QLabel>("TitleA")->text(), "案A（最安）");
-    QCOMPARE(f.find<QLabel>("TitleB")->text(), "案B");
+    QCOMPARE(f.figure("Result5A"), mark);
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), markedTitle);
+    QCOMPARE(f.find<QLabel>("TitleB")->text(), titles[1]);
     std::int64_t difference = f.yen("Result4B") - f.yen("Result4A");
     QVERIFY(difference > 0);
     QCOMPARE(f.figure("Result5B"), "+" + nomorika::ui::groupedYen(difference));
-    QCOMPARE(f.find<ResultFigure>("Result5A")->accessibleName(), "差額（案A） 最安");
+    QCOMPARE(f.find<ResultFigure>("Result5A")->accessibleName(), spoken);
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     auto unitShown = [&](const char* figure) {
@@ -409,12 +516,12 @@ class CompareWindowTest : public QObject {
     QVERIFY(unitShown("Result5B"));
     // The other way round when the fixed rate is the cheaper.
     f.type({"RateA=1.9"});
-    QCOMPARE(f.figure("Result5B"), "最安");
-    QCOMPARE(f.find<QLabel>("TitleA")->text(), "案A");
+    QCOMPARE(f.figure("Result5B"), mark);
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), titles[0]);
     // One offer alone is the cheapest of nothing.
     f.type({"AmountB="});
     QCOMPARE(f.figure("Result5A"), "");
-    QCOMPARE(f.find<QLabel>("TitleA")->text(), "案A");
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), titles[0]);
   }
 
   void chartShowsWhatEachOfferHasCostSoFar() {
@@ -736,53 +843,65 @@ class CompareWindowTest : public QObject {
     QCOMPARE(window.findChildren<QWidget*>("ScheduleWindow").size(), withSchedule ? 1 : 0);
   }
 
+  // The figures are the same in either language; the verdict, in Japanese and in English, is said in the window's.
   void refinancing_data() {
+    nomorika::test::addLanguageColumn();
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<Figures>("figures");
-    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("verdicts");
     QTest::addColumn<bool>("red");
     const QStringList published{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5", "NewRate=2.5"};
     const QStringList noCosts{"StampDutyNew=", "RegistrationTaxNew=", "Properties="};
-    QTest::newRow("the published case, nothing to recover")
-        << (published + noCosts) << Figures{{"Balance", "20,000,000"}, {"CurrentPayment", "115,991"},
-                                            {"NewPayment", "105,980"}, {"MonthlyDifference", "-10,011"},
-                                            {"RefinanceCosts", "0"},   {"Saving", "2,402,755"},
-                                            {"BreakEven", ""}}
-        << "借り換えで 2,402,755 円得になります（回収する諸費用はありません）" << false;
-    QTest::newRow("500,000 yen in cash, recovered with the 50th payment")
-        << (published + noCosts + QStringList{"OtherCostsNew=500000"})
-        << Figures{{"RefinanceCosts", "500,000"}, {"Saving", "1,902,755"}, {"BreakEven", "50"}}
-        << "借り換えで 1,902,755 円得になります（50回目の返済で諸費用を回収）" << false;
-    QTest::newRow("a refund larger than the costs leaves nothing to recover")
-        << (published + noCosts + QStringList{"GuaranteeRefund=100000"})
-        << Figures{{"RefinanceCosts", "-100,000"}, {"Saving", "2,502,755"}, {"BreakEven", ""}}
-        << "借り換えで 2,502,755 円得になります（回収する諸費用はありません）" << false;
-    QTest::newRow("the same rate again costs what moving costs")
-        << QStringList{"CurrentAmount=20000000", "CurrentTerm=20",      "CurrentRate=3.5", "NewRate=3.5",
-                       "StampDutyNew=",          "RegistrationTaxNew=", "Properties=",     "PayoffFee=33000"}
-        << Figures{{"Saving", "-33,000"}, {"BreakEven", ""}, {"MonthlyDifference", "0"}}
-        << "借り換えで 33,000 円損になります" << true;
-    QTest::newRow("every cost of moving, on the balance")
-        << (published + QStringList{"FeePercentNew=2.2", "GuaranteeNew=400000", "ScrivenerNew=100000", "Properties=3",
-                                    "PayoffFee=33000", "GuaranteeRefund=50000"})
-        << Figures{{"StampDutyNew", "20,000"},
-                   {"RegistrationTaxNew", "20,000"},
-                   {"Cancellation", "3,000"},
-                   {"RefinanceCosts",
-                    nomorika::ui::groupedYen(440000 + 20000 + 20000 + 400000 + 100000 + 3000 + 33000 - 50000)}}
-        << "" << false;
-    QTest::newRow("after 24 payments, the remaining term by default")
-        << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=24", "NewRate=1"}
-        << Figures{{"NewTermPlaceholder", "33"}} << "" << false;
-    QTest::newRow("after 25 payments, rounded up to a whole year")
-        << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=25", "NewRate=1"}
-        << Figures{{"NewTermPlaceholder", "33"}} << "" << false;
+    for (Language language : languages) {
+      rowIn(language, "the published case, nothing to recover")
+          << (published + noCosts) << Figures{{"Balance", "20,000,000"}, {"CurrentPayment", "115,991"},
+                                              {"NewPayment", "105,980"}, {"MonthlyDifference", "-10,011"},
+                                              {"RefinanceCosts", "0"},   {"Saving", "2,402,755"},
+                                              {"BreakEven", ""}}
+          << QStringList{"借り換えで 2,402,755 円得になります（回収する諸費用はありません）",
+                         "Refinancing saves 2,402,755 yen (there are no costs to recover)"}
+          << false;
+      rowIn(language, "500,000 yen in cash, recovered with the 50th payment")
+          << (published + noCosts + QStringList{"OtherCostsNew=500000"})
+          << Figures{{"RefinanceCosts", "500,000"}, {"Saving", "1,902,755"}, {"BreakEven", "50"}}
+          << QStringList{"借り換えで 1,902,755 円得になります（50回目の返済で諸費用を回収）",
+                         "Refinancing saves 1,902,755 yen (the costs are recovered by payment 50)"}
+          << false;
+      rowIn(language, "a refund larger than the costs leaves nothing to recover")
+          << (published + noCosts + QStringList{"GuaranteeRefund=100000"})
+          << Figures{{"RefinanceCosts", "-100,000"}, {"Saving", "2,502,755"}, {"BreakEven", ""}}
+          << QStringList{"借り換えで 2,502,755 円得になります（回収する諸費用はありません）",
+                         "Refinancing saves 2,502,755 yen (there are no costs to recover)"}
+          << false;
+      rowIn(language, "the same rate again costs what moving costs")
+          << QStringList{"CurrentAmount=20000000", "CurrentTerm=20",      "CurrentRate=3.5", "NewRate=3.5",
+                         "StampDutyNew=",          "RegistrationTaxNew=", "Properties=",     "PayoffFee=33000"}
+          << Figures{{"Saving", "-33,000"}, {"BreakEven", ""}, {"MonthlyDifference", "0"}}
+          << QStringList{"借り換えで 33,000 円損になります", "Refinancing costs 33,000 yen more"} << true;
+      rowIn(language, "every cost of moving, on the balance")
+          << (published + QStringList{"FeePercentNew=2.2", "GuaranteeNew=400000", "ScrivenerNew=100000", "Properties=3",
+                                      "PayoffFee=33000", "GuaranteeRefund=50000"})
+          << Figures{{"StampDutyNew", "20,000"},
+                     {"RegistrationTaxNew", "20,000"},
+                     {"Cancellation", "3,000"},
+                     {"RefinanceCosts",
+                      nomorika::ui::groupedYen(440000 + 20000 + 20000 + 400000 + 100000 + 3000 + 33000 - 50000)}}
+          << QStringList{} << false;
+      rowIn(language, "after 24 payments, the remaining term by default")
+          << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=24", "NewRate=1"}
+          << Figures{{"NewTermPlaceholder", "33"}} << QStringList{} << false;
+      rowIn(language, "after 25 payments, rounded up to a whole year")
+          << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=25", "NewRate=1"}
+          << Figures{{"NewTermPlaceholder", "33"}} << QStringList{} << false;
+    }
   }
   void refinancing() {
+    QFETCH(Language, language);
     QFETCH(QStringList, typed);
     QFETCH(Figures, figures);
-    QFETCH(QString, verdict);
+    QFETCH(QStringList, verdicts);
     QFETCH(bool, red);
+    InLanguage in{language};
     CompareFixture f;
     f.type(typed);
     QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), "");
@@ -795,7 +914,9 @@ class CompareWindowTest : public QObject {
         QCOMPARE(f.figure(it.key()), it.value());
       }
     }
-    if (!verdict.isEmpty()) QCOMPARE(f.find<QLabel>("Verdict")->text(), verdict);
+    if (!verdicts.isEmpty()) {
+      QCOMPARE(f.find<QLabel>("Verdict")->text(), verdicts[language == Language::English ? 1 : 0]);
+    }
     QColor saving = f.find<ResultFigure>("Saving")->palette().color(QPalette::WindowText);
     QCOMPARE(saving == QColor{nomorika::ui::warningRed}, red);
   }
@@ -830,24 +951,39 @@ class CompareWindowTest : public QObject {
   }
 
   void refinancingRefusalsSayWhy_data() {
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("refusal");
     const QStringList current{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5"};
-    QTest::newRow("no amount") << QStringList{"CurrentTerm=20", "CurrentRate=3.5"} << "当初借入額を入力して下さい。";
-    QTest::newRow("no term") << QStringList{"CurrentAmount=20000000", "CurrentRate=3.5"}
-                             << "当初期間を入力して下さい。";
-    QTest::newRow("no rate") << QStringList{"CurrentAmount=20000000", "CurrentTerm=20"} << "今の金利を入力して下さい。";
-    QTest::newRow("a rate above 100 ％") << QStringList{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=101"}
-                                         << "今のローンは、この期間と金利では計算できません。";
-    QTest::newRow("every payment made") << (current + QStringList{"PaymentsMade=240", "NewRate=2.5"})
-                                        << "返済済み回数は、0～239 回で入力して下さい。";
-    QTest::newRow("no new rate") << current << "借り換え後の金利を入力して下さい。";
-    QTest::newRow("a fee that is no number")
-        << (current + QStringList{"NewRate=2.5", "FeePercentNew=."}) << "事務手数料の ％ を正しく入力して下さい。";
+    addRefusalRows({
+        {"no amount",
+         {"CurrentTerm=20", "CurrentRate=3.5"},
+         "当初借入額を入力して下さい。",
+         "Enter the amount first borrowed."},
+        {"no term",
+         {"CurrentAmount=20000000", "CurrentRate=3.5"},
+         "当初期間を入力して下さい。",
+         "Enter the first term."},
+        {"no rate",
+         {"CurrentAmount=20000000", "CurrentTerm=20"},
+         "今の金利を入力して下さい。",
+         "Enter the current rate."},
+        {"a rate above 100 ％",
+         {"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=101"},
+         "今のローンは、この期間と金利では計算できません。",
+         "The current loan has no result at this term and rate."},
+        {"every payment made", current + QStringList{"PaymentsMade=240", "NewRate=2.5"},
+         "返済済み回数は、0～239 回で入力して下さい。", "Enter 0 to 239 payments made."},
+        {"no new rate", current, "借り換え後の金利を入力して下さい。", "Enter the new loan's rate."},
+        {"a new rate above 100 ％", current + QStringList{"NewRate=101"},
+         "借り換え後のローンは、この期間と金利では計算できません。",
+         "The new loan has no result at this term and rate."},
+        {"a fee that is no number", current + QStringList{"NewRate=2.5", "FeePercentNew=."},
+         "事務手数料の ％ を正しく入力して下さい。", "Enter a valid handling fee %."},
+    });
   }
   void refinancingRefusalsSayWhy() {
+    QFETCH(Language, language);
     QFETCH(QStringList, typed);
     QFETCH(QString, refusal);
+    InLanguage in{language};
     CompareFixture f;
     f.type(typed);
     QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), refusal);
@@ -875,6 +1011,178 @@ class CompareWindowTest : public QObject {
     QCOMPARE(f.window.rounding(), nomorika::Rounding::HalfUp);
     QVERIFY(f.figure("Result1A") != before[0]);
     QVERIFY(f.figure("NewTotal") != before[1]);
+  }
+
+  // In English the window's texts are English, its Japanese terms only in parentheses.
+  void englishCaptionsWhereTheyMatter() {
+    InLanguage english{Language::English};
+    CompareFixture f;
+    QCOMPARE(f.window.windowTitle(), "Compare and refinance");
+    auto* tabs = f.find<QTabWidget>("CompareTabs");
+    QCOMPARE(QStringList({tabs->tabText(0), tabs->tabText(1)}), QStringList({"Compare", "Refinance"}));
+    QStringList buttons;
+    for (const char* name : {"SavePlan", "OpenPlan", "AddOffer", "SaveCsv", "RemoveA"})
+      buttons << f.find<QPushButton>(name)->text();
+    QCOMPARE(buttons, QStringList({"Save...", "Open...", "Add offer", "Save CSV...", "Remove"}));
+    QCOMPARE(f.find<QComboBox>("MethodA")->currentText(), "Equal installments (元利均等)");
+    QCOMPARE(f.find<QComboBox>("CompareRounding")->currentText(), "Round down");
+    QCOMPARE(f.find<QComboBox>("FeeUnitA")->currentText(), "%");
+    // Stamp duty by its English sense and the name on the lender's papers, on both tabs and to a screen reader.
+    QCOMPARE(captionsOf(f.window).count("Stamp duty (印紙税)"), 2);
+    QCOMPARE(f.field("StampDutyB")->accessibleName(), "Stamp duty (印紙税), Offer B");
+    QCOMPARE(f.field("StampDutyNew")->accessibleName(), "Stamp duty (印紙税)");
+    QCOMPARE(f.field("NewRate")->accessibleName(), "New loan's rate");
+    QCOMPARE(f.refusal('A'), "Enter the amount.");
+    QCOMPARE(f.find<QLabel>("RefinanceRefusal")->text(), "Enter the amount first borrowed.");
+    const QStringList notEnglish = notEnglishTexts(f.window);
+    QVERIFY2(notEnglish.isEmpty(), qPrintable(notEnglish.join('\n')));
+  }
+
+  void csvInEnglish() {
+    InLanguage english{Language::English};
+    CompareFixture f;
+    QTemporaryDir dir;
+    f.savePath = dir.filePath("comparison.csv");
+    f.type(offerA + QStringList{"FeePercentA=2.2", "ChangeYearB=11", "ChangeRateB=2.5"});
+    f.window.saveCsv();
+    QCOMPARE(QFileInfo{f.suggestedPath}.fileName(), "loan comparison.csv");
+    QStringList lines = QString::fromUtf8(readAll(f.savePath).mid(3)).split("\r\n");
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[0], "Item,Offer A,Offer B");
+    QCOMPARE(lines[1], "Method,Equal installments (元利均等),Equal installments (元利均等)");
+    QCOMPARE(lines[2], "Amount (yen),30000000,");
+    QCOMPARE(lines[5], "Rate change (from year: %),,from year 11: 2.5");
+    QCOMPARE(lines[6], "Monthly payment (yen),91855,");
+    QCOMPARE(lines[9], "Costs (yen),710000,");
+    QCOMPARE(lines[11], "Difference (yen),,");
+    QCOMPARE(lines[12], "Why not computed,,Enter the amount.");
+  }
+
+  // What the file keeps is what was typed: the same bytes in either language, opened alike in the other.
+  void thePlanFileIsTheSameInEitherLanguage() {
+    QTemporaryDir dir;
+    const QStringList typed = offerA + QStringList{"MethodB=#1",   "AmountB=25000000",       "TermB=30",
+                                                   "RateB=0.9",    "ChangeYearB=6",          "ChangeRateB=2.1",
+                                                   "FeeUnitB=#1",  "FeeYenB=550000",         "CompareRounding=#1",
+                                                   "NewMethod=#1", "CurrentAmount=30000000", "NewRate=0.8"};
+    QByteArray bytes[2];
+    for (Language language : languages) {
+      InLanguage in{language};
+      CompareFixture f;
+      f.type(typed);
+      f.savePath = dir.filePath(QStringLiteral("plan%1.nomorika.json").arg(int(language)));
+      QVERIFY(f.window.savePlan());
+      bytes[int(language)] = readAll(f.savePath);
+    }
+    QCOMPARE(bytes[1], bytes[0]);
+    CompareFixture japanese;
+    japanese.type(typed);
+    InLanguage english{Language::English};
+    CompareFixture opened;
+    opened.openPath = dir.filePath("plan0.nomorika.json");
+    QVERIFY(opened.window.openPlan());
+    useLanguage(Language::Japanese);
+    QVERIFY2(differences(opened.window, japanese.window).isEmpty(),
+             qPrintable(differences(opened.window, japanese.window).join('\n')));
+  }
+
+  // A switch while offers are typed and results shown keeps every text typed and every figure; the captions, heads
+  // and sentences follow the language, and switching back shows every text as it was.
+  void switchingLanguageKeepsWhatIsTyped() {
+    CompareFixture f;
+    f.window.addOffer();
+    f.type(offerA + QStringList{"RateA=0.6",
+                                "FeePercentA=2.2",
+                                "AmountB=30000000",
+                                "TermB=35",
+                                "RateB=1.9",
+                                "MethodB=#1",
+                                "GuaranteeB=618000",
+                                "ChangeYearB=6",
+                                "ChangeRateB=2.5",
+                                "AmountC=20000000",
+                                "TermC=20",
+                                "RateC=",
+                                "StampDutyC=15000",
+                                "CompareRounding=#1",
+                                "CurrentAmount=20000000",
+                                "CurrentTerm=20",
+                                "CurrentRate=3.5",
+                                "NewRate=2.5",
+                                "StampDutyNew=",
+                                "RegistrationTaxNew=",
+                                "Properties=",
+                                "OtherCostsNew=500000"});
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QHash<QString, QString> shown = stateOf(f.window);
+    const QStringList japanese = textsOf(f.window);
+    QCOMPARE(shown["Result5A"], "最安");
+    QVERIFY(!shown["BreakEven"].isEmpty());
+
+    useLanguage(Language::English);
+    for (auto* field : f.window.findChildren<EntryField*>()) QCOMPARE(field->text(), shown[field->objectName()]);
+    for (auto* figure : f.window.findChildren<ResultFigure*>()) {
+      QCOMPARE(figure->text(), figure->objectName() == "Result5A" ? "Cheapest" : shown[figure->objectName()]);
+    }
+    for (auto* box : f.window.findChildren<QCheckBox*>()) QCOMPARE(box->isChecked(), shown[box->objectName()] == "on");
+    QCOMPARE(f.find<QComboBox>("MethodB")->currentText(), "Equal principal (元金均等)");
+    QCOMPARE(f.find<QComboBox>("CompareRounding")->currentText(), "Round half up");
+    QCOMPARE(f.window.windowTitle(), "Compare and refinance");
+    QCOMPARE(f.find<QTabWidget>("CompareTabs")->tabText(CompareWindow::Refinancing), "Refinance");
+    QCOMPARE(f.find<QLabel>("TitleA")->text(), "Offer A (cheapest)");
+    QCOMPARE(f.find<QLabel>("TitleB")->text(), "Offer B");
+    QCOMPARE(f.refusal('C'), "Enter the rate.");
+    QVERIFY(captionsOf(f.window).contains("Total with costs"));
+    QCOMPARE(f.find<QLabel>("Verdict")->text(),
+             QStringLiteral("Refinancing saves %1 yen (the costs are recovered by payment %2)")
+                 .arg(shown["Saving"], shown["BreakEven"]));
+    QCOMPARE(f.find<ResultFigure>("BreakEven")->accessibleName(),
+             QStringLiteral("Break-even in %1 payments").arg(shown["BreakEven"]));
+    QCOMPARE(f.find<ResultFigure>("Result4B")->accessibleName(),
+             QStringLiteral("Total with costs, Offer B %1 yen").arg(shown["Result4B"]));
+    QCOMPARE(f.field("AmountA")->toolTip(), "Enter the amount.");
+    const ChartModel chart = f.find<Chart>("CompareChart")->model();
+    QCOMPARE(chart.axes.at(0).title, "Paid so far with costs (10,000 yen)");
+    QCOMPARE(chart.series.at(1).name, "Offer B");
+    const QStringList notEnglish = notEnglishTexts(f.window);
+    QVERIFY2(notEnglish.isEmpty(), qPrintable(notEnglish.join('\n')));
+    for (int tab : {CompareWindow::Comparison, CompareWindow::Refinancing}) {
+      f.find<QTabWidget>("CompareTabs")->setCurrentIndex(tab);
+      QTest::qWait(50);  // the tab laid out for its texts
+      const QStringList cut = nomorika::test::cutTexts(&f.window);
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+    f.find<QTabWidget>("CompareTabs")->setCurrentIndex(CompareWindow::Comparison);
+
+    useLanguage(Language::Japanese);
+    QCOMPARE(stateOf(f.window), shown);
+    QCOMPARE(textsOf(f.window), japanese);
+  }
+
+  // Every caption, figure and sentence whole on both tabs, with four offers, a mark, refusals and the longest
+  // verdict shown.
+  void everyTextFitsItsBox_data() { nomorika::test::addLanguageRows(); }
+  void everyTextFitsItsBox() {
+    QFETCH(Language, language);
+    InLanguage in{language};
+    CompareFixture f;
+    while (f.window.offerCount() < CompareWindow::maxOffers) f.window.addOffer();
+    f.type(offerA + QStringList{"RateA=0.6",      "AmountB=9999999999", "TermB=50",         "RateB=9.9",
+                                "ChangeYearB=1",  "ChangeRateB=2",      "AmountC=30000000", "TermC=35",
+                                "RateC=1.9",      "FeeUnitC=#1",        "FeeYenC=55000",    "AmountD=30000000",
+                                "TermD=35",       "RateD=1.5",          "ChangeYearD=6",    "CurrentAmount=20000000",
+                                "CurrentTerm=20", "CurrentRate=3.5",    "NewRate=2.5",      "OtherCostsNew=500000",
+                                "BorrowCosts=on"});
+    QVERIFY(!f.find<QLabel>("Verdict")->text().isEmpty());
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    for (int tab : {CompareWindow::Comparison, CompareWindow::Refinancing}) {
+      f.find<QTabWidget>("CompareTabs")->setCurrentIndex(tab);
+      QTest::qWait(50);  // the tab laid out for its texts
+      const QStringList cut = nomorika::test::cutTexts(&f.window);
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <utility>
@@ -20,6 +21,21 @@ using Kind = EntryField::Kind;
 constexpr const char* reliefPercent = "0.1";
 constexpr const char* fullPercent = "0.4";
 
+// A label of a fixed text, rendered again in each language.
+class TranslatedLabel : public QLabel {
+ public:
+  explicit TranslatedLabel(std::function<QString()> text) : text_{std::move(text)} { setText(text_()); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) setText(text_());
+    QLabel::changeEvent(event);
+  }
+
+ private:
+  std::function<QString()> text_;
+};
+
 int boxWidthFor(const QWidget* widget, const char* widest) {
   QFontMetrics metrics = widget->fontMetrics();
   return metrics.horizontalAdvance(QString::fromUtf8(widest)) + metrics.averageCharWidth() * 2;
@@ -34,31 +50,44 @@ std::int64_t wholeNumberIn(const EntryField* field) {
   return value.isValid() ? value.count() / Money::scale : 0;
 }
 
-EntryField* namedField(EntryField::Kind kind, const QString& name, const QString& caption, const QString& tooltip,
-                       const PlatformEffects& effects, const std::function<void()>& changed) {
+EntryField* namedField(EntryField::Kind kind, const QString& name, const PlatformEffects& effects,
+                       const std::function<void()>& changed) {
   auto* field = new EntryField{kind, effects.beep};
   field->setObjectName(name);
-  field->setAccessibleName(caption);
-  field->setToolTip(tooltip);
   field->setFixedWidth(boxWidthFor(field, kind == Kind::Amount ? "9,999,999,999" : "99.999"));
   QObject::connect(field, &QLineEdit::textChanged, field, [changed] { changed(); });
   return field;
 }
 
-QWidget* cellOf(std::initializer_list<QWidget*> widgets, const char* unit) {
+void setCaptionAndTooltip(QWidget* control, const QString& caption, const QString& tooltip) {
+  control->setAccessibleName(caption);
+  control->setToolTip(tooltip);
+}
+
+QLabel* retranslatingLabel(std::function<QString()> text) { return new TranslatedLabel{std::move(text)}; }
+
+QLabel* yenLabel() {
+  return retranslatingLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "円"); });
+}
+QLabel* yearsLabel() {
+  return retranslatingLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "年"); });
+}
+QLabel* percentLabel() {
+  return retranslatingLabel([] { return QCoreApplication::translate("nomorika::ui::CompareFields", "％"); });
+}
+
+QWidget* cellOf(std::initializer_list<QWidget*> widgets) {
   auto* cell = new QWidget;
   auto* row = new QHBoxLayout{cell};
   row->setContentsMargins({});
   for (QWidget* widget : widgets) row->addWidget(widget);
-  if (unit) row->addWidget(new QLabel{QString::fromUtf8(unit)});
   row->addStretch();
   return cell;
 }
 
-ResultFigure* namedFigure(const QString& name, const QString& caption, const char* unit) {
-  auto* figure = new ResultFigure{caption};
+ResultFigure* namedFigure(const QString& name) {
+  auto* figure = new ResultFigure{{}};
   figure->setObjectName(name);
-  figure->setUnit(QString::fromUtf8(unit));
   figure->setFigurePoints(11.25);
   figure->setFixedSize(boxWidthFor(figure, "9,999,999,999,999"), figure->fontMetrics().height() + 6);
   return figure;
@@ -75,69 +104,85 @@ QLabel* reasonLine(const QString& name) {
 QComboBox* methodChoice(const QString& name, const std::function<void()>& changed) {
   auto* choice = new QComboBox;
   choice->setObjectName(name);
-  choice->setAccessibleName(QStringLiteral("方式"));
-  choice->addItem(QStringLiteral("元利均等"), int(Method::EqualInstallment));
-  choice->addItem(QStringLiteral("元金均等"), int(Method::EqualPrincipal));
+  choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // as wide as the names in each language
+  choice->addItem({}, int(Method::EqualInstallment));
+  choice->addItem({}, int(Method::EqualPrincipal));
+  nameMethods(choice);
   QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [changed] { changed(); });
   return choice;
 }
 
-CostFields::CostFields(const QString& suffix, const QString& spoken, const PlatformEffects& effects,
-                       std::function<void()> changed)
-    : changed_{std::move(changed)} {
-  auto field = [&](Kind kind, const char* name, const char* caption, const char* tooltip) {
-    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
-                      QString::fromUtf8(tooltip), effects, [this] { changed_(); });
+void nameMethods(QComboBox* choice) {
+  choice->setAccessibleName(QCoreApplication::translate("nomorika::ui::CompareFields", "方式"));
+  choice->setItemText(0, QCoreApplication::translate("nomorika::ui::CompareFields", "元利均等"));
+  choice->setItemText(1, QCoreApplication::translate("nomorika::ui::CompareFields", "元金均等"));
+}
+
+CostFields::CostFields(const QString& suffix, std::function<QString(const QString&)> spoken,
+                       const PlatformEffects& effects, std::function<void()> changed)
+    : spoken_{std::move(spoken)}, changed_{std::move(changed)} {
+  auto field = [&](Kind kind, const char* name) {
+    return namedField(kind, QString::fromUtf8(name) + suffix, effects, [this] { changed_(); });
   };
-  feePercent_ = field(Kind::Rate, "FeePercent", "事務手数料", "借入額に対する事務手数料の割合を入力して下さい。");
-  feeYen_ = field(Kind::Amount, "FeeYen", "事務手数料", "事務手数料の額を入力して下さい。");
+  feePercent_ = field(Kind::Rate, "FeePercent");
+  feeYen_ = field(Kind::Amount, "FeeYen");
   feeUnit_ = new QComboBox;
   feeUnit_->setObjectName(QStringLiteral("FeeUnit") + suffix);
-  feeUnit_->setAccessibleName(QStringLiteral("事務手数料の単位") + spoken);
-  feeUnit_->addItems({QStringLiteral("％"), QStringLiteral("円")});
+  feeUnit_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  feeUnit_->addItems({QString{}, QString{}});
   QObject::connect(feeUnit_, &QComboBox::currentIndexChanged, feeUnit_, [this] {
     showFeeUnit();
     changed_();
   });
-  guarantee_ = field(Kind::Amount, "Guarantee", "保証料", "一括で支払う保証料を入力して下さい。");
+  guarantee_ = field(Kind::Amount, "Guarantee");
   // A tax the user has edited is the user's from then on: an emptied one is none (an electronic contract
   // bears no stamp duty), and neither follows the amount any more.
-  auto tax = [&](const char* name, const char* caption, const char* tooltip, bool* typed) {
-    return namedField(Kind::Amount, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
-                      QString::fromUtf8(tooltip), effects, [this, typed] {
-                        if (!filling_) *typed = true;
-                        changed_();
-                      });
+  auto tax = [&](const char* name, bool* typed) {
+    return namedField(Kind::Amount, QString::fromUtf8(name) + suffix, effects, [this, typed] {
+      if (!filling_) *typed = true;
+      changed_();
+    });
   };
-  stampDuty_ =
-      tax("StampDuty", "印紙税", "金銭消費貸借契約書の印紙税です。借入額から自動で入ります。", &stampDutyTyped_);
-  registrationTax_ = tax("RegistrationTax", "登録免許税", "抵当権設定登記の登録免許税です。借入額から自動で入ります。",
-                         &registrationTaxTyped_);
-  relief_ = new QCheckBox{QStringLiteral("軽減 0.1％")};
+  stampDuty_ = tax("StampDuty", &stampDutyTyped_);
+  registrationTax_ = tax("RegistrationTax", &registrationTaxTyped_);
+  relief_ = new QCheckBox;
   relief_->setObjectName(QStringLiteral("Relief") + suffix);
-  relief_->setAccessibleName(relief_->text() + spoken);
-  relief_->setToolTip(QStringLiteral("住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。"));
   relief_->setChecked(true);
   QObject::connect(relief_, &QCheckBox::toggled, relief_, [this] {
     registrationTaxTyped_ = false;  // the rate chosen anew: the tax follows it
     fillFor(amount_);
   });
-  scrivener_ = field(Kind::Amount, "Scrivener", "司法書士報酬", "登記を頼む司法書士への報酬を入力して下さい。");
-  other_ = field(Kind::Amount, "OtherCosts", "その他", "火災保険料など、その他の諸費用を入力して下さい。");
+  scrivener_ = field(Kind::Amount, "Scrivener");
+  other_ = field(Kind::Amount, "OtherCosts");
   showFeeUnit();
-  const QStringList captions = CostFields::captions();
-  QWidget* cells[] = {cellOf({feePercent_, feeYen_, feeUnit_}),
-                      cellOf({guarantee_}, "円"),
-                      cellOf({stampDuty_}, "円"),
-                      cellOf({registrationTax_, new QLabel{QStringLiteral("円")}, relief_}),
-                      cellOf({scrivener_}, "円"),
-                      cellOf({other_}, "円")};
-  for (qsizetype i = 0; i < captions.size(); ++i) rows_.push_back({captions[i], cells[i]});
+  cells_ = {cellOf({feePercent_, feeYen_, feeUnit_}), cellOf({guarantee_, yenLabel()}),
+            cellOf({stampDuty_, yenLabel()}),         cellOf({registrationTax_, yenLabel(), relief_}),
+            cellOf({scrivener_, yenLabel()}),         cellOf({other_, yenLabel()})};
+  retranslate();
 }
 
-QStringList CostFields::captions() {
-  return {QStringLiteral("事務手数料"), QStringLiteral("保証料"),       QStringLiteral("印紙税"),
-          QStringLiteral("登録免許税"), QStringLiteral("司法書士報酬"), QStringLiteral("その他")};
+std::vector<QLabel*> CostFields::captions() {
+  return {retranslatingLabel([] { return tr("事務手数料"); }),   retranslatingLabel([] { return tr("保証料"); }),
+          retranslatingLabel([] { return tr("印紙税"); }),       retranslatingLabel([] { return tr("登録免許税"); }),
+          retranslatingLabel([] { return tr("司法書士報酬"); }), retranslatingLabel([] { return tr("その他"); })};
+}
+
+void CostFields::retranslate() {
+  setCaptionAndTooltip(feePercent_, spoken_(tr("事務手数料")), tr("借入額に対する事務手数料の割合を入力して下さい。"));
+  setCaptionAndTooltip(feeYen_, spoken_(tr("事務手数料")), tr("事務手数料の額を入力して下さい。"));
+  feeUnit_->setAccessibleName(spoken_(tr("事務手数料の単位")));
+  feeUnit_->setItemText(0, tr("％"));
+  feeUnit_->setItemText(1, tr("円"));
+  setCaptionAndTooltip(guarantee_, spoken_(tr("保証料")), tr("一括で支払う保証料を入力して下さい。"));
+  setCaptionAndTooltip(stampDuty_, spoken_(tr("印紙税")),
+                       tr("金銭消費貸借契約書の印紙税です。借入額から自動で入ります。"));
+  setCaptionAndTooltip(registrationTax_, spoken_(tr("登録免許税")),
+                       tr("抵当権設定登記の登録免許税です。借入額から自動で入ります。"));
+  relief_->setText(tr("軽減 0.1％"));
+  setCaptionAndTooltip(relief_, spoken_(relief_->text()),
+                       tr("住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。"));
+  setCaptionAndTooltip(scrivener_, spoken_(tr("司法書士報酬")), tr("登記を頼む司法書士への報酬を入力して下さい。"));
+  setCaptionAndTooltip(other_, spoken_(tr("その他")), tr("火災保険料など、その他の諸費用を入力して下さい。"));
 }
 
 void CostFields::fillFor(std::int64_t amount) {
@@ -183,7 +228,7 @@ std::optional<std::int64_t> CostFields::total() const {
          wholeNumberIn(scrivener_) + wholeNumberIn(other_);
 }
 
-QString CostFields::refusal() const { return QStringLiteral("事務手数料の ％ を正しく入力して下さい。"); }
+QString CostFields::refusal() const { return tr("事務手数料の ％ を正しく入力して下さい。"); }
 
 void CostFields::copyFrom(const CostFields& other) {
   feeUnit_->setCurrentIndex(other.feeUnit_->currentIndex());

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,20 +37,18 @@ QString csvCell(QString text) {
 CompareWindow::CompareWindow(PlatformEffects effects, const LoanSnapshot& start, QWidget* parent)
     : QMainWindow{parent, Qt::Window}, effects_{std::move(effects)} {
   setObjectName(QStringLiteral("CompareWindow"));
-  setWindowTitle(QStringLiteral("比較・借り換え"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(interfaceFont(10));
 
   rounding_ = new QComboBox;
   rounding_->setObjectName(QStringLiteral("CompareRounding"));
-  rounding_->setAccessibleName(QStringLiteral("端数処理"));
-  rounding_->setToolTip(QStringLiteral("毎回の利息の1円未満の扱いです。多くの金融機関は切り捨てです。"));
-  rounding_->addItems({QStringLiteral("切り捨て"), QStringLiteral("四捨五入")});
+  rounding_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // as wide as its items in each language
+  rounding_->addItems({QString{}, QString{}});
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("CompareTabs"));
-  tabs_->addTab(buildComparison(), QStringLiteral("比較"));
+  tabs_->addTab(buildComparison(), QString{});
   refinance_ = new RefinancePage{effects_, [this] { return rounding(); }};
-  tabs_->addTab(refinance_, QStringLiteral("借り換え"));
+  tabs_->addTab(refinance_, QString{});
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     // Ready to type: the first field of the tab shown.
     findChild<EntryField*>(tab == Comparison ? QStringLiteral("AmountA") : QStringLiteral("CurrentAmount"))->setFocus();
@@ -61,15 +60,13 @@ CompareWindow::CompareWindow(PlatformEffects effects, const LoanSnapshot& start,
 
   auto* client = new QWidget;
   auto* root = new QVBoxLayout{client};
-  auto* roundingLabel = new QLabel{QStringLiteral("端数処理")};
-  roundingLabel->setBuddy(rounding_);
+  roundingLabel_ = new QLabel;
+  roundingLabel_->setBuddy(rounding_);
   auto* top = new QHBoxLayout;
-  top->addWidget(button("SavePlan", "ファイル保存…", "比較と借り換えの入力を、あとで開けるファイルに保存します。",
-                        &CompareWindow::savePlan));
-  top->addWidget(
-      button("OpenPlan", "開く…", "保存したファイルの比較と借り換えを、この窓に開きます。", &CompareWindow::openPlan));
+  top->addWidget(savePlan_ = button("SavePlan", &CompareWindow::savePlan));
+  top->addWidget(openPlan_ = button("OpenPlan", &CompareWindow::openPlan));
   top->addStretch();
-  top->addWidget(roundingLabel);
+  top->addWidget(roundingLabel_);
   top->addWidget(rounding_);
   root->addLayout(top);
   root->addWidget(tabs_);
@@ -78,7 +75,7 @@ CompareWindow::CompareWindow(PlatformEffects effects, const LoanSnapshot& start,
 
   building_ = false;
   offers_.front()->start(start);
-  recompute();
+  retranslate();
   findChild<EntryField*>(QStringLiteral("AmountA"))->setFocus();  // ready to type
 }
 
@@ -90,39 +87,63 @@ QWidget* CompareWindow::buildComparison() {
   auto* table = new QVBoxLayout;
   grid_ = new QGridLayout;
   grid_->setVerticalSpacing(2);
-  const QStringList captions = OfferColumn::captions();
-  for (int row = 0; row < captions.size(); ++row) {
-    auto* caption = new QLabel{captions[row]};
-    setTextColour(caption, row < OfferColumn::firstResultRow ? red : navy);
-    grid_->addWidget(caption, row, 0);
+  const std::vector<QLabel*> captions = OfferColumn::captions();
+  for (int row = 0; row < static_cast<int>(captions.size()); ++row) {
+    setTextColour(captions[row], row < OfferColumn::firstResultRow ? red : navy);
+    grid_->addWidget(captions[row], row, 0);
   }
   for (int i = 0; i < minOffers; ++i) addOffer();
   table->addLayout(grid_);
   table->addStretch();
 
-  add_ = button("AddOffer", "列を追加", "最後の案を写した列を加えます（4案まで）。", &CompareWindow::addOffer);
+  add_ = button("AddOffer", &CompareWindow::addOffer);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
-  buttons->addWidget(button("SaveCsv", "CSV保存…", "比較表を CSV ファイルに保存します。", &CompareWindow::saveCsv));
+  buttons->addWidget(saveCsv_ = button("SaveCsv", &CompareWindow::saveCsv));
   buttons->addStretch();
   table->addLayout(buttons);
   root->addLayout(table);
 
   chart_ = new Chart;
   chart_->setObjectName(QStringLiteral("CompareChart"));
-  chart_->setAccessibleName(QStringLiteral("諸費用を含む支払累計"));
   chart_->setMinimumSize(420, 320);
   root->addWidget(chart_, 1);
   return page;
 }
 
 template <typename Slot>
-QPushButton* CompareWindow::button(const char* name, const char* text, const char* tooltip, Slot slot) {
-  auto* pushed = new QPushButton{QString::fromUtf8(text)};
+QPushButton* CompareWindow::button(const char* name, Slot slot) {
+  auto* pushed = new QPushButton;
   pushed->setObjectName(QString::fromUtf8(name));
-  pushed->setToolTip(QString::fromUtf8(tooltip));
   connect(pushed, &QPushButton::clicked, this, slot);
   return pushed;
+}
+
+void CompareWindow::retranslate() {
+  setWindowTitle(tr("比較・借り換え"));
+  tabs_->setTabText(Comparison, tr("比較"));
+  tabs_->setTabText(Refinancing, tr("借り換え"));
+  savePlan_->setText(tr("ファイル保存…"));
+  savePlan_->setToolTip(tr("比較と借り換えの入力を、あとで開けるファイルに保存します。"));
+  openPlan_->setText(tr("開く…"));
+  openPlan_->setToolTip(tr("保存したファイルの比較と借り換えを、この窓に開きます。"));
+  roundingLabel_->setText(tr("端数処理"));
+  rounding_->setAccessibleName(tr("端数処理"));
+  rounding_->setToolTip(tr("毎回の利息の1円未満の扱いです。多くの金融機関は切り捨てです。"));
+  rounding_->setItemText(0, tr("切り捨て"));
+  rounding_->setItemText(1, tr("四捨五入"));
+  add_->setText(tr("列を追加"));
+  add_->setToolTip(tr("最後の案を写した列を加えます（4案まで）。"));
+  saveCsv_->setText(tr("CSV保存…"));
+  saveCsv_->setToolTip(tr("比較表を CSV ファイルに保存します。"));
+  chart_->setAccessibleName(tr("諸費用を含む支払累計"));
+  for (const auto& offer : offers_) offer->retranslate();
+  recompute();  // the titles, refusals, marks and the chart's texts in the language
+}
+
+void CompareWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMainWindow::changeEvent(event);
 }
 
 void CompareWindow::placeOffer(int index) {
@@ -185,7 +206,7 @@ void CompareWindow::recompute() {
 
 void CompareWindow::showChart(const std::vector<OfferOutcome>& outcomes) {
   ChartModel model;
-  model.axes = {{QStringLiteral("諸費用込みの支払累計（万円）")}};
+  model.axes = {{tr("諸費用込みの支払累計（万円）")}};
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     if (!outcomes[i].figures) continue;
     model.series.push_back(
@@ -195,11 +216,10 @@ void CompareWindow::showChart(const std::vector<OfferOutcome>& outcomes) {
 }
 
 QByteArray CompareWindow::csvBytes() const {
-  QList<QStringList> columns{
-      {QStringLiteral("項目"), QStringLiteral("方式"), QStringLiteral("借入額（円）"), QStringLiteral("期間（年）"),
-       QStringLiteral("金利（％）"), QStringLiteral("金利の変更（年目から・％）"), QStringLiteral("毎月返済額（円）"),
-       QStringLiteral("返済総額（円）"), QStringLiteral("うち利息（円）"), QStringLiteral("諸費用（円）"),
-       QStringLiteral("総支払額（円）"), QStringLiteral("差額（円）"), QStringLiteral("計算できない理由")}};
+  QList<QStringList> columns{{tr("項目"), tr("方式"), tr("借入額（円）"), tr("期間（年）"), tr("金利（％）"),
+                              tr("金利の変更（年目から・％）"), tr("毎月返済額（円）"), tr("返済総額（円）"),
+                              tr("うち利息（円）"), tr("諸費用（円）"), tr("総支払額（円）"), tr("差額（円）"),
+                              tr("計算できない理由")}};
   std::vector<OfferOutcome> outcomes;
   for (const auto& offer : offers_) outcomes.push_back(offer->outcome(rounding()));
   std::optional<std::int64_t> cheapest = cheapestTotal(outcomes);
@@ -215,9 +235,8 @@ QByteArray CompareWindow::csvBytes() const {
 
 void CompareWindow::saveCsv() {
   QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
-      QStringLiteral("ローン比較.csv"));
-  QString path =
-      effects_.chooseSavePath(this, QStringLiteral("比較表を保存"), suggested, QStringLiteral("CSV ファイル (*.csv)"));
+      tr("ローン比較") + QStringLiteral(".csv"));
+  QString path = effects_.chooseSavePath(this, tr("比較表を保存"), suggested, tr("CSV ファイル (*.csv)"));
   if (path.isEmpty()) return;
   QByteArray bytes = csvBytes();
   QString failure = writeWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
@@ -241,8 +260,8 @@ void CompareWindow::restore(const SavedComparison& saved) {
 
 bool CompareWindow::savePlan() {
   QString suggested = QDir{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}.filePath(
-      QStringLiteral("ローン比較.") + planFileExtension);
-  QString path = effects_.chooseSavePath(this, QStringLiteral("ファイル保存"), suggested, planFileFilter);
+      tr("ローン比較") + QLatin1Char('.') + planFileExtension);
+  QString path = effects_.chooseSavePath(this, tr("ファイル保存"), suggested, planFileFilter);
   if (path.isEmpty()) return false;
   QByteArray bytes = planFileBytes(saved());
   QString failure = writeWholeFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -23,6 +24,8 @@ class RefinancePage;
 // 比較・借り換え: two to four offers side by side with every cost counted, and whether moving the current
 // loan to a new one pays; both recomputed as the user types.
 class CompareWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   static constexpr int minOffers = 2, maxOffers = 4;
   enum Tab { Comparison, Refinancing };
@@ -46,10 +49,14 @@ class CompareWindow : public QMainWindow {
   SavedComparison saved() const;
   void restore(const SavedComparison& saved);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QWidget* buildComparison();
   template <typename Slot>
-  QPushButton* button(const char* name, const char* text, const char* tooltip, Slot slot);
+  QPushButton* button(const char* name, Slot slot);
+  void retranslate();
   void placeOffer(int index);
   void recompute();
   // The least 総支払額, when two offers or more have one.
@@ -60,6 +67,10 @@ class CompareWindow : public QMainWindow {
   PlatformEffects effects_;
   QTabWidget* tabs_ = nullptr;
   QComboBox* rounding_ = nullptr;
+  QLabel* roundingLabel_ = nullptr;
+  QPushButton* savePlan_ = nullptr;
+  QPushButton* openPlan_ = nullptr;
+  QPushButton* saveCsv_ = nullptr;
   QGridLayout* grid_ = nullptr;
   std::vector<std::unique_ptr<OfferColumn>> offers_;
   QPushButton* add_ = nullptr;

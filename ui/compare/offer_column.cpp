@@ -15,7 +15,12 @@ namespace {
 
 using Kind = EntryField::Kind;
 
-constexpr std::array resultCaptions{"毎月返済額", "返済総額", "うち利息", "諸費用", "総支払額", "差額"};
+constexpr std::array resultCaptions{QT_TRANSLATE_NOOP("nomorika::ui::OfferColumn", "毎月返済額"),
+                                    QT_TRANSLATE_NOOP("nomorika::ui::OfferColumn", "返済総額"),
+                                    QT_TRANSLATE_NOOP("nomorika::ui::OfferColumn", "うち利息"),
+                                    QT_TRANSLATE_NOOP("nomorika::ui::OfferColumn", "諸費用"),
+                                    QT_TRANSLATE_NOOP("nomorika::ui::OfferColumn", "総支払額"),
+                                    QT_TRANSLATE_NOOP("nomorika::ui::OfferColumn", "差額")};
 enum ResultIndex { Monthly, Total, Interest, Costs, GrandTotal, Difference };
 
 // The yearly sums of the payments, each year's with those before it and the costs.
@@ -36,70 +41,90 @@ std::vector<std::int64_t> paidByYear(const Schedule& schedule, std::int64_t cost
 OfferColumn::OfferColumn(QChar letter, const PlatformEffects& effects, std::function<void()> changed,
                          const std::function<void()>& remove)
     : letter_{letter}, changed_{std::move(changed)} {
-  const QString suffix{letter}, spoken = QStringLiteral("（%1）").arg(name());
-  auto field = [&](Kind kind, const char* name, const char* caption, const char* tooltip) {
-    return namedField(kind, QString::fromUtf8(name) + suffix, QString::fromUtf8(caption) + spoken,
-                      QString::fromUtf8(tooltip), effects, [this] { changed_(); });
+  const QString suffix{letter};
+  auto field = [&](Kind kind, const char* name) {
+    return namedField(kind, QString::fromUtf8(name) + suffix, effects, [this] { changed_(); });
   };
   title_ = new QLabel{name()};
   title_->setObjectName(QStringLiteral("Title") + suffix);
   QFont bold = title_->font();
   bold.setBold(true);
   title_->setFont(bold);
-  remove_ = new QPushButton{QStringLiteral("削除")};
+  remove_ = new QPushButton;
   remove_->setObjectName(QStringLiteral("Remove") + suffix);
-  remove_->setToolTip(QStringLiteral("この案を比較から外します。"));
   remove_->setAutoDefault(false);
   QObject::connect(remove_, &QPushButton::clicked, remove_, [remove] { remove(); });
   method_ = methodChoice(QStringLiteral("Method") + suffix, [this] { methodChanged(); });
-  method_->setAccessibleName(method_->accessibleName() + spoken);
-  amount_ = field(Kind::Amount, "Amount", "借入額", "借入額を入力して下さい。");
+  amount_ = field(Kind::Amount, "Amount");
   QObject::connect(amount_, &QLineEdit::textChanged, amount_, [this] { amountChanged(); });
-  term_ = field(Kind::Term, "Term", "期間", "返済期間を年で入力して下さい。");
-  rate_ = field(Kind::Rate, "Rate", "金利", "当初の金利（年利）を入力して下さい。");
-  changeYear_ = field(Kind::Term, "ChangeYear", "何年目から", "金利が変わる年を、2年目以降で入力して下さい（任意）。");
-  changeRate_ = field(Kind::Rate, "ChangeRate", "年利", "変更後の金利（年利）を入力して下さい（任意）。");
-  fiveYearRule_ = new QCheckBox{QStringLiteral("5年ルール・125％ルール")};
+  term_ = field(Kind::Term, "Term");
+  rate_ = field(Kind::Rate, "Rate");
+  changeYear_ = field(Kind::Term, "ChangeYear");
+  changeRate_ = field(Kind::Rate, "ChangeRate");
+  fiveYearRule_ = new QCheckBox;
   fiveYearRule_->setObjectName(QStringLiteral("FiveYearRule") + suffix);
-  fiveYearRule_->setAccessibleName(fiveYearRule_->text() + spoken);
-  fiveYearRule_->setToolTip(QStringLiteral(
-      "変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。"));
   fiveYearRule_->setChecked(true);  // as the schedule's rate changes start
   QObject::connect(fiveYearRule_, &QCheckBox::toggled, fiveYearRule_, [this] { changed_(); });
-  costs_.emplace(suffix, spoken, effects, [this] { changed_(); });
+  costs_.emplace(
+      suffix, [this](const QString& caption) { return spoken(caption); }, effects, [this] { changed_(); });
 
-  cells_ = {cellOf({title_, remove_}), cellOf({method_}),
-            cellOf({amount_}, "円"),   cellOf({term_}, "年"),
-            cellOf({rate_}, "％"),     cellOf({changeYear_, new QLabel{QStringLiteral("年目から")}, changeRate_}, "％"),
+  cells_ = {cellOf({title_, remove_}),
+            cellOf({method_}),
+            cellOf({amount_, yenLabel()}),
+            cellOf({term_, yearsLabel()}),
+            cellOf({rate_, percentLabel()}),
+            cellOf({changeYear_, retranslatingLabel([] { return tr("年目から"); }), changeRate_, percentLabel()}),
             cellOf({fiveYearRule_})};
-  for (const CostFields::Row& row : costs_->rows()) cells_.push_back(row.cell);
-  for (const char* caption : resultCaptions) {
-    results_.push_back(
-        namedFigure(QStringLiteral("Result%1").arg(results_.size()) + suffix, QString::fromUtf8(caption) + spoken));
-    differenceUnit_ = new QLabel{QStringLiteral("円")};  // the last row's is kept: 最安 stands without it
+  cells_.insert(cells_.end(), costs_->cells().begin(), costs_->cells().end());
+  for (std::size_t i = 0; i < resultCaptions.size(); ++i) {
+    results_.push_back(namedFigure(QStringLiteral("Result%1").arg(i) + suffix));
+    differenceUnit_ = yenLabel();  // the last row's is kept: 最安 stands without it
     cells_.push_back(cellOf({results_.back(), differenceUnit_}));
   }
   refusal_ = reasonLine(QStringLiteral("Refusal") + suffix);
   cells_.push_back(refusal_);
+  retranslate();
 }
 
 OfferColumn::~OfferColumn() { qDeleteAll(cells_); }
 
-QStringList OfferColumn::captions() {
-  QStringList captions{{},
-                       QStringLiteral("方式"),
-                       QStringLiteral("借入額"),
-                       QStringLiteral("期間"),
-                       QStringLiteral("金利"),
-                       QStringLiteral("金利の変更"),
-                       {}};
-  captions << CostFields::captions();
-  for (const char* caption : resultCaptions) captions << QString::fromUtf8(caption);
-  captions << QString{};
+std::vector<QLabel*> OfferColumn::captions() {
+  auto caption = [](const char* text) { return retranslatingLabel([text] { return tr(text); }); };
+  std::vector<QLabel*> captions{new QLabel,
+                                caption(QT_TR_NOOP("方式")),
+                                caption(QT_TR_NOOP("借入額")),
+                                caption(QT_TR_NOOP("期間")),
+                                caption(QT_TR_NOOP("金利")),
+                                caption(QT_TR_NOOP("金利の変更")),
+                                new QLabel};
+  for (QLabel* cost : CostFields::captions()) captions.push_back(cost);
+  for (const char* result : resultCaptions) captions.push_back(caption(result));
+  captions.push_back(new QLabel);
   return captions;
 }
 
-QString OfferColumn::name() const { return QStringLiteral("案") + letter_; }
+void OfferColumn::retranslate() {
+  remove_->setText(tr("削除"));
+  remove_->setToolTip(tr("この案を比較から外します。"));
+  nameMethods(method_);
+  method_->setAccessibleName(spoken(method_->accessibleName()));
+  setCaptionAndTooltip(amount_, spoken(tr("借入額")), tr("借入額を入力して下さい。"));
+  setCaptionAndTooltip(term_, spoken(tr("期間")), tr("返済期間を年で入力して下さい。"));
+  setCaptionAndTooltip(rate_, spoken(tr("金利")), tr("当初の金利（年利）を入力して下さい。"));
+  setCaptionAndTooltip(changeYear_, spoken(tr("何年目から")),
+                       tr("金利が変わる年を、2年目以降で入力して下さい（任意）。"));
+  setCaptionAndTooltip(changeRate_, spoken(tr("年利")), tr("変更後の金利（年利）を入力して下さい（任意）。"));
+  fiveYearRule_->setText(tr("5年ルール・125％ルール"));
+  setCaptionAndTooltip(
+      fiveYearRule_, spoken(fiveYearRule_->text()),
+      tr("変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。"));
+  costs_->retranslate();
+  for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->setCaption(spoken(tr(resultCaptions[i])));
+}
+
+QString OfferColumn::spoken(const QString& caption) const { return tr("%1（%2）").arg(caption, name()); }
+
+QString OfferColumn::name() const { return tr("案%1").arg(letter_); }
 
 void OfferColumn::start(const LoanSnapshot& loan) {
   method_->setCurrentIndex(loan.method == Method::EqualPrincipal ? 1 : 0);
@@ -159,11 +184,11 @@ std::optional<Schedule> OfferColumn::schedule(Rounding rounding, std::string_vie
 }
 
 QString OfferColumn::loanRefusal(Rounding rounding) const {
-  if (wholeNumberIn(amount_) == 0) return QStringLiteral("借入額を入力して下さい。");
-  if (term_->text().isEmpty()) return QStringLiteral("期間を入力して下さい。");
-  if (rate_->text().isEmpty()) return QStringLiteral("金利を入力して下さい。");
-  if (!schedule(rounding, "1")) return QStringLiteral("この期間では計算できません。");
-  return QStringLiteral("金利は 100 ％ 以下で入力して下さい。");
+  if (wholeNumberIn(amount_) == 0) return tr("借入額を入力して下さい。");
+  if (term_->text().isEmpty()) return tr("期間を入力して下さい。");
+  if (rate_->text().isEmpty()) return tr("金利を入力して下さい。");
+  if (!schedule(rounding, "1")) return tr("この期間では計算できません。");
+  return tr("金利は 100 ％ 以下で入力して下さい。");
 }
 
 std::optional<Schedule> OfferColumn::changedSchedule(Rounding rounding, QString& refusal) const {
@@ -174,12 +199,12 @@ std::optional<Schedule> OfferColumn::changedSchedule(Rounding rounding, QString&
   }
   if (changeYear_->text().isEmpty() && changeRate_->text().isEmpty()) return fixed;
   if (changeYear_->text().isEmpty() || changeRate_->text().isEmpty()) {
-    refusal = QStringLiteral("何年目からと年利を両方入力して下さい。");
+    refusal = tr("何年目からと年利を両方入力して下さい。");
     return std::nullopt;
   }
   auto fromPayment = static_cast<int>((wholeNumberIn(changeYear_) - 1) * 12 + 1);
   if (fromPayment < 2 || fromPayment > static_cast<int>(fixed->rows.size())) {
-    refusal = QStringLiteral("変更は2年目から期間内で入力して下さい。");
+    refusal = tr("変更は2年目から期間内で入力して下さい。");
     return std::nullopt;
   }
   std::string rate = textOf(rate_), changed = textOf(changeRate_);
@@ -189,7 +214,7 @@ std::optional<Schedule> OfferColumn::changedSchedule(Rounding rounding, QString&
           ? scheduleEqualPrincipalVariable(textOf(amount_), textOf(term_), rate, rounding, change)
           : scheduleEqualInstallmentVariable(textOf(amount_), textOf(term_), rate, rounding, change,
                                              fiveYearRule_->isChecked());
-  if (!variable) refusal = QStringLiteral("年利は 100 ％ 以下で入力して下さい。");
+  if (!variable) refusal = tr("年利は 100 ％ 以下で入力して下さい。");
   return variable;
 }
 
@@ -210,7 +235,7 @@ OfferOutcome OfferColumn::outcome(Rounding rounding) const {
 void OfferColumn::show(const OfferOutcome& outcome, std::optional<std::int64_t> cheapest) {
   refusal_->setText(outcome.refusal);
   for (ResultFigure* figure : results_) {
-    figure->setUnit(QStringLiteral("円"));
+    figure->setUnit(tr("円"));
     figure->showFigure({});
   }
   title_->setText(name());
@@ -225,9 +250,9 @@ void OfferColumn::show(const OfferOutcome& outcome, std::optional<std::int64_t> 
   if (difference == 0) {
     // The cheapest, marked in its 差額 and its title.
     results_[Difference]->setUnit({});
-    results_[Difference]->showFigure(QStringLiteral("最安"));
+    results_[Difference]->showFigure(tr("最安"));
     differenceUnit_->hide();
-    title_->setText(name() + QStringLiteral("（最安）"));
+    title_->setText(tr("%1（最安）").arg(name()));
   } else {
     results_[Difference]->showFigure(QLatin1Char('+') + groupedYen(difference));
   }
@@ -237,7 +262,7 @@ QStringList OfferColumn::csvCells(const OfferOutcome& outcome, std::optional<std
   auto digits = [](const EntryField* field) { return field->text().remove(QLatin1Char(',')); };
   QStringList cells{name(), method_->currentText(), digits(amount_), term_->text(), rate_->text()};
   cells << (changeYear_->text().isEmpty() ? QString{}
-                                          : changeYear_->text() + QStringLiteral("年目から") + changeRate_->text());
+                                          : tr("%1年目から%2").arg(changeYear_->text(), changeRate_->text()));
   if (!outcome.figures) return cells << QStringList(6) << outcome.refusal;
   const OfferFigures& figures = *outcome.figures;
   for (std::int64_t yen :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -39,6 +40,8 @@ struct OfferOutcome {
 // One offer of the comparison, as a column of cells (案A … 案D): its loan, an optional rate change and its
 // costs, then its results; its controls' names end in its letter.
 class OfferColumn {
+  Q_DECLARE_TR_FUNCTIONS(nomorika::ui::OfferColumn)
+
  public:
   OfferColumn(QChar letter, const PlatformEffects& effects, std::function<void()> changed,
               const std::function<void()>& remove);
@@ -46,12 +49,15 @@ class OfferColumn {
   OfferColumn(const OfferColumn&) = delete;
   OfferColumn& operator=(const OfferColumn&) = delete;
 
-  // The row captions, top to bottom, that every column has a cell for.
-  static QStringList captions();
+  // The row captions, top to bottom, that every column has a cell for: new labels that follow the language.
+  static std::vector<QLabel*> captions();
   // The rows of results, among captions(): 毎月返済額 first.
   static constexpr int firstResultRow = 13;
   const std::vector<QWidget*>& cells() const { return cells_; }
   QString name() const;  // 案A
+  // The controls' texts, spoken names and tooltips in the interface's language; the results are shown again by
+  // show().
+  void retranslate();
 
   void start(const LoanSnapshot& loan);
   void copyFrom(const OfferColumn& other);
@@ -66,6 +72,8 @@ class OfferColumn {
   QStringList csvCells(const OfferOutcome& outcome, std::optional<std::int64_t> cheapest) const;
 
  private:
+  // A caption spoken with the column's name: 借入額（案A）.
+  QString spoken(const QString& caption) const;
   Method method() const;
   std::optional<Schedule> schedule(Rounding rounding, std::string_view rate) const;
   // The loan's own refusal, when the schedule refuses it.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "costs/costs.h"
@@ -10,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 
 namespace nomorika::ui {
@@ -19,6 +21,8 @@ class ResultFigure;
 // 借り換え: the current loan by its contract and the payments made, the new loan with every cost of moving,
 // and what is saved net of them, with the payment from which the costs are recovered.
 class RefinancePage : public QWidget {
+  Q_OBJECT
+
  public:
   RefinancePage(const PlatformEffects& effects, std::function<Rounding()> rounding, QWidget* parent = nullptr);
 
@@ -27,12 +31,20 @@ class RefinancePage : public QWidget {
   SavedRefinancing saved() const;
   void restore(const SavedRefinancing& saved);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QWidget* buildCurrentLoan();
   QWidget* buildNewLoan();
   QWidget* buildResults();
-  EntryField* addField(QFormLayout* form, EntryField::Kind kind, const char* name, const char* caption,
-                       const char* unit, const char* tooltip);
+  // A row of `form` for `control`, in `cell` when others stand beside it; retranslate() sets its caption.
+  void addRow(QFormLayout* form, QWidget* control, QWidget* cell = nullptr);
+  EntryField* addField(QFormLayout* form, EntryField::Kind kind, const char* name, QLabel* unit);
+  ResultFigure* addFigure(QFormLayout* form, const char* name, QLabel* unit);
+  void retranslate();
+  // The caption of `control`'s row, what a screen reader calls the control, and its tooltip.
+  void describeRow(QWidget* control, const QString& caption, const QString& tooltip = {});
   Method methodOf(const QComboBox* choice) const;
   std::optional<Schedule> currentSchedule() const;
   // The current loan's refusal, or its payments still to come.
@@ -46,8 +58,12 @@ class RefinancePage : public QWidget {
   PlatformEffects effects_;
   std::function<Rounding()> rounding_;
   std::optional<Refinancing> refinancing_;
-  bool recomputing_ = true;  // until built
+  bool recomputing_ = true;                     // until built
+  std::map<const QWidget*, QLabel*> captions_;  // each row's caption, by its control
 
+  QGroupBox* currentLoan_ = nullptr;
+  QGroupBox* newLoan_ = nullptr;
+  QGroupBox* results_ = nullptr;
   QComboBox* currentMethod_ = nullptr;
   EntryField* currentAmount_ = nullptr;
   EntryField* currentTerm_ = nullptr;
@@ -72,6 +88,7 @@ class RefinancePage : public QWidget {
   ResultFigure* totalCosts_ = nullptr;
   ResultFigure* saving_ = nullptr;
   ResultFigure* breakEven_ = nullptr;
+  QLabel* breakEvenUnit_ = nullptr;
   QLabel* verdict_ = nullptr;
   QLabel* refusal_ = nullptr;
 };
