@@ -43,8 +43,8 @@ fuzz:
 
 screenshot: build
 	scripts/install-deps gui-test screenshot
-	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan ja
-	scripts/with-xvfb scripts/screenshots build/app/nomorika-loan en
+	XVFB_SCREEN=1920x1080 scripts/with-xvfb scripts/screenshots build/app/nomorika-loan ja
+	XVFB_SCREEN=1920x1080 scripts/with-xvfb scripts/screenshots build/app/nomorika-loan en
 
 # A Debian package in build/packages/; the check unpacks it and runs the
 # acceptance test on the unpacked program.

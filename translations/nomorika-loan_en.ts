@@ -1818,7 +1818,7 @@ Untick this for lenders without these rules.</translation>
     </message>
     <message>
         <source>繰上返済</source>
-        <translation>Prepayment (繰上返済)</translation>
+        <translation>Prepayment</translation>
     </message>
     <message>
         <source>金利の変化</source>
@@ -1826,7 +1826,7 @@ Untick this for lenders without these rules.</translation>
     </message>
     <message>
         <source>住宅ローン控除</source>
-        <translation>Tax credit (住宅ローン控除)</translation>
+        <translation>Tax credit</translation>
     </message>
     <message>
         <source>アドオン方式は住宅ローンの返済方式ではないため、住宅ローン控除を計算しません。</source>

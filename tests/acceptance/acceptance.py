@@ -58,7 +58,7 @@ ENGLISH = {
     "1年後から +3％": "+3% after a year",
     "金利上昇により未払利息が発生し、最終回に一括で支払います":
         "The rate rise leaves unpaid interest (未払利息), paid in one sum with the last payment",
-    "繰上返済": "Prepayment (繰上返済)",
+    "繰上返済": "Prepayment",
     "繰上返済の金額": "Prepayment amount",
     "返済額軽減型": "Lower payments",
     "毎年": "Every year",
@@ -66,7 +66,7 @@ ENGLISH = {
     "回 計 ": " in all: ",
     "固定金利・繰上返済なし": "the starting rate kept and no prepayment",
     "12回目の返済後": "after payment 12",
-    "住宅ローン控除": "Tax credit (住宅ローン控除)",
+    "住宅ローン控除": "Tax credit",
     "住宅ローン控除の入力を消去": "Clear the mortgage tax credit entries",
     "住宅ローン控除の年ごとの額": "Mortgage tax credit by year",
     "年別": "Yearly",
@@ -74,6 +74,21 @@ ENGLISH = {
     "本人の年収": "Your annual income",
     "借入可能額 45,470,000 円": "Borrowing limit 45,470,000 yen",
     "この借入額で計算": "Calculate this loan",
+    "比較・借り換え": "Compare and refinance",
+    "OK": "OK",
+    "借入額（案A）": "Amount, Offer A",
+    "借入額（案B）": "Amount, Offer B",
+    "期間（案B）": "Term, Offer B",
+    "金利（案B）": "Rate, Offer B",
+    "毎月返済額（案A） 174,991 円": "Monthly payment, Offer A 174,991 yen",
+    "差額（案B） 最安": "Difference, Offer B Cheapest",
+    "借り換え": "Refinance",
+    "当初借入額": "Amount first borrowed",
+    "当初期間": "First term",
+    "今の金利": "Current rate",
+    "借り換え後の金利": "New loan's rate",
+    "借り換えで 2,360,755 円得になります（5回目の返済で諸費用を回収）":
+        "Refinancing saves 2,360,755 yen (the costs are recovered by payment 5)",
 }
 
 
@@ -416,15 +431,15 @@ def comparison_and_refinancing(user):
     user.expect("offer A's amount, from the page", lambda: amount_a.queryText().getText(0, -1), "45,470,000")
     user.find(window, "offer A's payment", role=pyatspi.ROLE_LABEL, name=t("毎月返済額（案A） 174,991 円"))
     for caption, text in [("借入額（案B）", "45470000"), ("期間（案B）", "35"), ("金利（案B）", "2.5")]:
-        user.click(user.find(window, f"the field {caption}", role=pyatspi.ROLE_TEXT, name=caption))
+        user.click(user.find(window, f"the field {caption}", role=pyatspi.ROLE_TEXT, name=t(caption)))
         user.type(text)
     user.find(window, "offer B marked the cheaper", role=pyatspi.ROLE_LABEL, name=t("差額（案B） 最安"))
     user.click(user.find(window, "the 借り換え tab", role=pyatspi.ROLE_PAGE_TAB, name=t("借り換え")))
     for caption, text in [("当初借入額", "20000000"), ("当初期間", "20"), ("今の金利", "3.5"), ("借り換え後の金利", "2.5")]:
-        user.click(user.find(window, f"the field {caption}", role=pyatspi.ROLE_TEXT, name=caption))
+        user.click(user.find(window, f"the field {caption}", role=pyatspi.ROLE_TEXT, name=t(caption)))
         user.type(text)
     # 115,991 → 105,980 a month; 20,000 + 20,000 yen of taxes and 2,000 for the discharge, recovered by the 5th.
-    verdict = "借り換えで 2,360,755 円得になります（5回目の返済で諸費用を回収）"
+    verdict = t("借り換えで 2,360,755 円得になります（5回目の返済で諸費用を回収）")
     user.find(window, "the verdict", role=pyatspi.ROLE_LABEL, name=verdict)
     user.key("ctrl+w")
     wait_for("the 比較・借り換え window to close", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
