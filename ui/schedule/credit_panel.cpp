@@ -68,8 +68,6 @@ EntryField* amountField(const char* name, const std::function<void()>& beep) {
 QComboBox* chooser(const char* name) {
   auto* box = new QComboBox;
   box->setObjectName(QString::fromUtf8(name));
-  // Never narrower than its longest choice: where room is short the panel scrolls sideways instead.
-  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return box;
 }
 
