@@ -342,6 +342,15 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void eitherLanguageLoads() {
+    auto& translations = nomorika::ui::Translations::of(*QCoreApplication::instance());
+    for (Language language : {Language::English, Language::Japanese}) {
+      QVERIFY(translations.use(language));
+      QCOMPARE(translations.language(), language);
+    }
+    QCOMPARE(&nomorika::ui::Translations::of(*QCoreApplication::instance()), &translations);  // one for the program
+  }
+
   void theChoiceIsKeptInTheUsersSettingsOnly() {
 #ifdef Q_OS_WIN
     QSKIP("Windows keeps settings in the registry, which this test does not look into");
