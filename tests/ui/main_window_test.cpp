@@ -12,6 +12,7 @@
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/typing.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/style.h"
 
 using nomorika::test::Fixture;
 using nomorika::test::pageNames;
@@ -607,6 +608,75 @@ class MainWindowTest : public QObject {
   void resultFiguresCanBeSelected() {
     Fixture f;
     QVERIFY(f.label("hensaigaku2")->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+  }
+
+  // The menu bar speaks the interface's Gothic, as the pages do.
+  void theMenuBarIsInTheInterfaceFont() {
+    Fixture f;
+    const QFont font = f.window.menuBar()->font();
+    QCOMPARE(font.families(), nomorika::ui::interfaceFont(9).families());
+    QCOMPARE(font.pointSizeF(), 9.0);
+  }
+
+  // 比較・借り換え and 借入可能額 open beside the main window, to its right where
+  // the screen has room, else below it, else where they were; opened again,
+  // each stays where the user left it.
+  void aToolWindowOpensBesideTheMainWindow_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("room");
+    for (const char* action : {"Compare", "BorrowingLimit"}) {
+      for (const char* room : {"right", "below", "none"}) {
+        QTest::addRow("%s, room %s", action, room) << QString::fromUtf8(action) << QString::fromUtf8(room);
+      }
+    }
+  }
+  void aToolWindowOpensBesideTheMainWindow() {
+    QFETCH(QString, action);
+    QFETCH(QString, room);
+    Fixture f;
+    auto effects = f.effects();
+    QWidget* opened = nullptr;
+    QSize size;
+    const QPoint unplaced{7, 5};
+    auto open = [&](QWidget* owner) {
+      opened = new QWidget{owner, Qt::Window};
+      opened->setFixedSize(size);
+      opened->move(unplaced);
+      return opened;
+    };
+    effects.openCompare = [&](const nomorika::ui::PlatformEffects&, const nomorika::ui::LoanSnapshot&, QWidget* owner) {
+      return open(owner);
+    };
+    effects.openBorrowingLimit = [&](const nomorika::ui::PlatformEffects&,
+                                     const std::function<void(const nomorika::ui::LoanSnapshot&)>&,
+                                     QWidget* owner) { return open(owner); };
+    nomorika::ui::MainWindow window{effects};
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    QVERIFY(frame.right() < screen.right() && frame.bottom() < screen.bottom());
+    // Each as large as the room it is meant for, so that a pixel more would not fit.
+    QPoint expected = unplaced;
+    if (room == "right") {
+      size = {screen.right() - frame.right(), frame.height()};
+      expected = frame.topRight() + QPoint{1, 0};
+    } else if (room == "below") {
+      size = {screen.right() - frame.left() + 1, screen.bottom() - frame.bottom()};
+      expected = frame.bottomLeft() + QPoint{0, 1};
+    } else {
+      size = screen.size();
+    }
+    window.findChild<QAction*>(action)->trigger();
+    QVERIFY(opened);
+    QCOMPARE(opened->pos(), expected);
+    QVERIFY(opened->isVisible());
+    QWidget* first = opened;
+    first->move(unplaced + QPoint{3, 3});
+    window.findChild<QAction*>(action)->trigger();
+    QCOMPARE(opened, first);
+    QCOMPARE(first->pos(), (unplaced + QPoint{3, 3}));
   }
 };
 
