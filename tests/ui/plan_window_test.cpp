@@ -792,6 +792,54 @@ class PlanWindowTest : public QObject {
     QCOMPARE(saved.yearly, schedule["view"] == "yearly");
     QCOMPARE(saved.rounding, schedule["rounding"] == "down" ? Rounding::Down : Rounding::HalfUp);
   }
+
+  // A screen reader names each control of a row, whose caption is a label beside it.
+  void eachControlOfARowIsNamedForAScreenReader_data() {
+    QTest::addColumn<bool>("rates");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("繰上返済: after which payment") << false << "PrepaymentAfter"
+                                                   << "何回目の返済後";
+    QTest::newRow("繰上返済: the amount") << false << "PrepaymentAmount"
+                                          << "繰上返済の金額";
+    QTest::newRow("繰上返済: how many times") << false << "PrepaymentCount"
+                                              << "回数";
+    QTest::newRow("繰上返済: 削除") << false << "PrepaymentRemove"
+                                    << "この行を削除";
+    QTest::newRow("金利の変化: from which payment") << true << "RateChangeFrom"
+                                                    << "何回目から";
+    QTest::newRow("金利の変化: the rate") << true << "RateChangeRate"
+                                          << "年利（％）";
+    QTest::newRow("金利の変化: 削除") << true << "RateChangeRemove"
+                                      << "この行を削除";
+  }
+
+  void eachControlOfARowIsNamedForAScreenReader() {
+    QFETCH(bool, rates);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    ScheduleFixture f{mortgage};
+    if (rates) f.window.rateChangePanel()->setRows({{13, "2"}}, true);
+    auto* row = f.window.findChild<QWidget*>(rates ? "RateChangeRow" : "PrepaymentRow");
+    QVERIFY(row);
+    auto* named = row->findChild<QWidget*>(control);
+    QVERIFY2(named, qPrintable(control));
+    QCOMPARE(named->accessibleName(), name);
+  }
+
+  // A plan that opens with no rows in a panel leaves no empty room where rows were.
+  void rowsReplacedByNoneLeaveNoRoom() {
+    PrepaymentPanel panel{359, [] {}};
+    panel.show();
+    panel.setRows(
+        {once(12, "1000", shorten), once(24, "1000", shorten), once(36, "1000", shorten), once(48, "1000", shorten)});
+    auto* area = panel.findChild<QScrollArea*>("PrepaymentRows");
+    QVERIFY(area->height() > 0);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    panel.setRows({});
+    QCOMPARE(area->height(), 0);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  }
 };
 
 NOMORIKA_OFFSCREEN_TEST_MAIN(PlanWindowTest)
