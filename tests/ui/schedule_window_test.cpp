@@ -855,6 +855,13 @@ class ScheduleWindowTest : public QObject {
         if (word.box.top() < footTop) QVERIFY2(word.box.bottom() < footTop, qPrintable(word.text));
       }
     }
+    // The columns span the page: the last one's figures end at the right margin of 15 mm.
+    const double rightMargin = 15 * 72 / 25.4;
+    for (int page = 1; page < laidOut.size(); ++page) {
+      double right = 0;
+      for (const Word& word : laidOut[page].words) right = std::max(right, word.box.right());
+      QVERIFY2(right > laidOut[page].size.width() - rightMargin - 5, qPrintable(QString::number(right)));
+    }
   }
 
   void longHeadingLinesWrapOnThePage_data() {
@@ -1300,6 +1307,27 @@ class ScheduleWindowTest : public QObject {
     QTest::keyClicks(f.field("txtMoney2"), "1000");
     QCOMPARE(windows[0]->model()->index(0, ScheduleTableModel::Principal).data().toString(), "55,556");
     QCOMPARE(f.beeps, 1);
+  }
+
+  // 元金均等's payment falls month by month, so the heading gives the first and
+  // the last; the others pay the same each month and give that one.
+  void theHeadingGivesThePaymentsAsTheMethodMakesThem_data() {
+    QTest::addColumn<int>("method");
+    QTest::newRow("元利均等: the monthly payment") << int(Method::EqualInstallment);
+    QTest::newRow("元金均等: the first and the last") << int(Method::EqualPrincipal);
+    QTest::newRow("アドオン: the monthly payment") << int(Method::AddOn);
+  }
+
+  void theHeadingGivesThePaymentsAsTheMethodMakesThem() {
+    QFETCH(int, method);
+    ScheduleFixture f{LoanSnapshot{Method(method), "3,000,000", "", "5", "3"}};
+    const std::vector<nomorika::ScheduleRow>& rows = f.window.schedule().rows;
+    auto yen = [](std::int64_t amount) { return nomorika::ui::groupedYen(amount) + " 円"; };
+    const QString payments =
+        Method(method) == Method::EqualPrincipal
+            ? QStringLiteral("初回返済額 %1　最終回返済額 %2").arg(yen(rows.front().payment), yen(rows.back().payment))
+            : QStringLiteral("毎月返済額 %1").arg(yen(rows.front().payment));
+    QCOMPARE(f.find<QLabel>("ScheduleSummary")->text().split('\n').front(), payments);
   }
 };
 
