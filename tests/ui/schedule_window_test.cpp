@@ -1219,7 +1219,7 @@ class ScheduleWindowTest : public QObject {
                                 << QStringList{"完済", "新しい毎月返済額"};
     QTest::newRow("返済額軽減型") << reduce << "1000000"
                                   << QStringList{"繰上返済額 1,000,000 円", "新しい毎月返済額 121,974 円"}
-                                  << QStringList{"完済", "入力額より少なく", "短縮"};
+                                  << QStringList{"完済", "入力額より少なく", "短縮", "延長"};
     QTest::newRow("期間短縮型 of one payment's principal")
         << shorten << "56323" << QStringList{"繰上返済額 56,323 円", "返済期間 1か月 短縮"}
         << QStringList{"新しい毎月返済額"};
