@@ -309,6 +309,8 @@ class CompareWindowTest : public QObject {
                                                 << "120,000";
     QTest::newRow("a small loan's tax is at least 1,000 yen") << QStringList{"AmountA=100000"} << "200"
                                                               << "1,000";
+    QTest::newRow("a loan of 1 yen: the least registration tax, no stamp duty") << QStringList{"AmountA=1"} << ""
+                                                                                << "1,000";
     QTest::newRow("no amount, no taxes") << QStringList{"AmountA=30000000", "AmountA="} << ""
                                          << "";
     QTest::newRow("a tax typed stays as the amount changes")
