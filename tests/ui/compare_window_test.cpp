@@ -878,6 +878,37 @@ class CompareWindowTest : public QObject {
     QVERIFY(f.figure("Result1A") != before[0]);
     QVERIFY(f.figure("NewTotal") != before[1]);
   }
+
+  // Each switch and button says in its tooltip what it does.
+  void eachSwitchAndButtonSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("端数処理") << "CompareRounding"
+                              << "毎回の利息の1円未満の扱いです。多くの金融機関は切り捨てです。";
+    QTest::newRow("5年ルール・125％ルール")
+        << "FiveYearRuleA"
+        << "変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。";
+    QTest::newRow("軽減税率") << "ReliefA"
+                              << "住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。";
+    QTest::newRow("諸費用を借りる") << "BorrowCosts"
+                                    << "諸費用を現金で払わず、残高に上乗せして借ります。";
+    QTest::newRow("案を外す") << "RemoveA"
+                              << "この案を比較から外します。";
+    QTest::newRow("列を追加") << "AddOffer"
+                              << "最後の案を写した列を加えます（4案まで）。";
+    QTest::newRow("CSV保存") << "SaveCsv"
+                             << "比較表を CSV ファイルに保存します。";
+    QTest::newRow("ファイル保存") << "SavePlan"
+                                  << "比較と借り換えの入力を、あとで開けるファイルに保存します。";
+    QTest::newRow("開く") << "OpenPlan"
+                          << "保存したファイルの比較と借り換えを、この窓に開きます。";
+  }
+  void eachSwitchAndButtonSaysWhatItDoes() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    CompareFixture f;
+    QCOMPARE(f.find<QWidget>(name)->toolTip(), tip);
+  }
 };
 
 NOMORIKA_OFFSCREEN_TEST_MAIN(CompareWindowTest)
