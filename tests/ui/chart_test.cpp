@@ -162,6 +162,8 @@ class ChartTest : public QObject {
     QTest::newRow("a bar below 0 takes nothing off the stack")
         << oneAxis({{Kind::Bars, "A", Qt::red, 0, {600'000}}, {Kind::Bars, "B", Qt::blue, 0, {-300'000}}}) << 15.0 << 5;
     QTest::newRow("no figures: 1 万円") << oneAxis({{Kind::Line, "A", Qt::red, 0, {0, 0}}}) << 1.0 << 1;
+    QTest::newRow("past 8 of a power, the next power: 10 万円")
+        << oneAxis({{Kind::Line, "A", Qt::red, 0, {450'000}}}) << 10.0 << 5;
     QTest::newRow("labels to a tenth: 1.2 万円") << oneAxis({{Kind::Line, "A", Qt::red, 0, {12'000}}}, 1) << 0.3 << 5;
     QTest::newRow("below 1 万円, to a tenth: 0.5 万円")
         << oneAxis({{Kind::Line, "A", Qt::red, 0, {5'000}}}, 1) << 0.2 << 3;
@@ -260,7 +262,7 @@ class ChartTest : public QObject {
     QTest::newRow("two bars: their total") << oneAxis({{Kind::Bars, "A", Qt::red, 0, {100}},
                                                        {Kind::Bars, "B", Qt::blue, 0, {250}},
                                                        {Kind::Line, "C", Qt::green, 0, {1000}}})
-                                           << QStringList{"計", "350 円"} << QStringList{"1,350 円"};
+                                           << QStringList{"計", "350 円"} << QStringList{"1,350 円", "-350 円"};
   }
   void theToolTipsRows() {
     QFETCH(ChartModel, model);
@@ -475,6 +477,8 @@ class ChartTest : public QObject {
     QVERIFY(shows(image, leftOfThePlot, QColor{0x30, 0x30, 0x30}));
     QVERIFY(!shows(image, leftOfThePlot, red.darker(130)));
     QVERIFY(shows(image, rightOfThePlot, blue.darker(130)));
+    // The right axis's tick labels too, not only its title: none in the axis's grey.
+    QVERIFY(!shows(image, rightOfThePlot, axisGrey));
   }
 
   // The grid lies level with the first axis's ticks; the axes are crisp lines.
