@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -642,6 +643,25 @@ class CreditPanelTest : public QObject {
         qPrintable(text.left(3000)));
     QVERIFY2(text.contains(QRegularExpression{"1–12\\s+1\\s+[\\d,]+\\s+[\\d,]+\\s+[\\d,]+\\s+[\\d,]+\\s+0\\s+350,000"}),
              qPrintable(text.left(3000)));
+  }
+
+  // The table's figures are computed: a double click or a key edits none of them.
+  void theCreditTableCannotBeEdited() {
+    PanelFixture f;
+    choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
+    f.panel.show();
+    QApplication::processEvents();
+    QTableWidget* table = f.table();
+    QVERIFY(table->rowCount() > 0);
+    const QString before = f.cell(0, 1);
+    QTableWidgetItem* item = table->item(0, 1);
+    table->setCurrentItem(item);
+    const QPoint centre = table->visualItemRect(item).center();
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClicks(table, "9");
+    QVERIFY(!table->findChild<QLineEdit*>());
+    QCOMPARE(f.cell(0, 1), before);
   }
 };
 
