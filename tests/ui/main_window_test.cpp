@@ -610,6 +610,34 @@ class MainWindowTest : public QObject {
     QVERIFY(f.label("hensaigaku2")->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
   }
 
+  // 終了, 消去 and 実行 stand one under another right of the fields, each its
+  // caption whole and within the page's panel.
+  void theButtonsStandInAColumnBesideTheFields() {
+    Fixture f;
+    f.window.show();
+    for (int page = 0; page < 3; ++page) {
+      f.find<QTabWidget>("SSTab1")->setCurrentIndex(page);
+      QApplication::processEvents();
+      const nomorika::test::PageNames& names = pageNames[page];
+      QList<QRect> places;
+      for (const QString& name : {names.quit, names.clear, names.run}) {
+        auto* button = f.find<QPushButton>(name);
+        const QRect place{button->mapTo(&f.window, QPoint{}), button->size()};
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(name));
+        QVERIFY2(QRect({}, button->parentWidget()->size()).contains(button->geometry()), qPrintable(name));
+        for (const QString& field : names.fields) {
+          auto* box = f.field(field);
+          QVERIFY2(QRect(box->mapTo(&f.window, QPoint{}), box->size()).right() < place.left(), qPrintable(name));
+        }
+        if (!places.isEmpty()) {
+          QCOMPARE(place.left(), places.back().left());
+          QVERIFY2(places.back().bottom() < place.top(), qPrintable(name));
+        }
+        places << place;
+      }
+    }
+  }
+
   // The menu bar speaks the interface's Gothic, as the pages do.
   void theMenuBarIsInTheInterfaceFont() {
     Fixture f;
