@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "ui/entry_field.h"
 #include "ui/schedule/loan_snapshot.h"
@@ -496,12 +497,26 @@ class CreditPanelTest : public QObject {
       QVERIFY2(bottom <= view->height(),
                qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(bottom).arg(view->height())));
     }
+    // The rule and the figures stand under the last row of fields, the table under them.
+    const int fieldsBottom = child<QWidget>(f.panel, "CreditIncomeTax")->mapTo(view, QPoint{0, 0}).y() +
+                             child<QWidget>(f.panel, "CreditIncomeTax")->height();
+    for (const char* name : {"CreditRule", "CreditTotal", "CreditNote"}) {
+      auto* label = child<QWidget>(f.panel, name);
+      if (!label->isVisibleTo(&f.panel)) continue;
+      QVERIFY2(label->mapTo(view, QPoint{0, 0}).y() >= fieldsBottom, name);
+    }
+    const QStringList cut = nomorika::test::cutTexts(&f.panel);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   void clearingEmptiesThePanel() {
     PanelFixture f;
     choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
     type(f.panel, "CreditPrice", "20000000");
+    type(f.panel, "CreditIncomeTax", "100000");
+    type(f.panel, "CreditTaxableIncome", "2000000");
+    child<QComboBox>(f.panel, "CreditPermit")->setCurrentIndex(0);
+    child<QCheckBox>(f.panel, "CreditChildRearing")->setChecked(true);
     QVERIFY(!f.panel.credits().empty());
     const int changes = f.changes;
     QTest::mouseClick(child<QPushButton>(f.panel, "CreditClear"), Qt::LeftButton);
@@ -509,6 +524,10 @@ class CreditPanelTest : public QObject {
     QCOMPARE(f.changes, changes + 1);
     QCOMPARE(child<QComboBox>(f.panel, "CreditHomeKind")->currentIndex(), 0);
     QCOMPARE(child<EntryField>(f.panel, "CreditPrice")->text(), "");
+    QCOMPARE(child<EntryField>(f.panel, "CreditIncomeTax")->text(), "");
+    QCOMPARE(child<EntryField>(f.panel, "CreditTaxableIncome")->text(), "");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->currentText(), "2024年以降");
+    QVERIFY(!child<QCheckBox>(f.panel, "CreditChildRearing")->isChecked());
     QVERIFY(!f.table()->isVisibleTo(&f.panel));
   }
 
