@@ -751,6 +751,10 @@ class CompareWindowTest : public QObject {
                                             {"RefinanceCosts", "0"},   {"Saving", "2,402,755"},
                                             {"BreakEven", ""}}
         << "借り換えで 2,402,755 円得になります（回収する諸費用はありません）" << false;
+    QTest::newRow("no costs to borrow: nothing to recover, none borrowed")
+        << (published + noCosts + QStringList{"BorrowCosts=on"})
+        << Figures{{"RefinanceCosts", "0"}, {"Saving", "2,402,755"}, {"BreakEven", ""}}
+        << "借り換えで 2,402,755 円得になります（回収する諸費用はありません）" << false;
     QTest::newRow("500,000 yen in cash, recovered with the 50th payment")
         << (published + noCosts + QStringList{"OtherCostsNew=500000"})
         << Figures{{"RefinanceCosts", "500,000"}, {"Saving", "1,902,755"}, {"BreakEven", "50"}}
