@@ -883,6 +883,92 @@ class CompareWindowTest : public QObject {
     QVERIFY(f.figure("NewTotal") != before[1]);
   }
 
+  // Every text of the refinancing and of the costs is held to what its field takes, as an offer's are; a tax left
+  // to the program is saved as none and opens as none.
+  void eachSavedTextIsHeldToItsField_data() {
+    QTest::addColumn<QString>("part");  // "refinancing", "costs" of the first offer, or the comparison itself
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a point in the new term") << "refinancing"
+                                             << "newTerm" << QJsonValue{"3.5"} << false;
+    QTest::newRow("a point in the payments made") << "refinancing"
+                                                  << "paymentsMade" << QJsonValue{"2.4"} << false;
+    QTest::newRow("a point in the current rate") << "refinancing"
+                                                 << "currentRate" << QJsonValue{"1.25"} << true;
+    QTest::newRow("two points in the new rate") << "refinancing"
+                                                << "newRate" << QJsonValue{"1..2"} << false;
+    QTest::newRow("a letter in the payoff fee") << "refinancing"
+                                                << "payoffFee" << QJsonValue{"33,OOO"} << false;
+    QTest::newRow("a number for the guarantee refund") << "refinancing"
+                                                       << "guaranteeRefund" << QJsonValue{50000} << false;
+    QTest::newRow("borrowing the costs, as a text") << "refinancing"
+                                                    << "borrowCosts" << QJsonValue{"yes"} << false;
+    QTest::newRow("a method the refinancing has not") << "refinancing"
+                                                      << "newMethod" << QJsonValue{"addOn"} << false;
+    QTest::newRow("a point in a cost") << "costs"
+                                       << "guarantee" << QJsonValue{"1.5"} << false;
+    QTest::newRow("a point in the fee's percent") << "costs"
+                                                  << "feePercent" << QJsonValue{"2.2"} << true;
+    QTest::newRow("a letter in a typed tax") << "costs"
+                                             << "stampDuty" << QJsonValue{"2OOO"} << false;
+    QTest::newRow("a typed tax") << "costs"
+                                 << "stampDuty" << QJsonValue{"2,000"} << true;
+    QTest::newRow("the fee in yen, as a text") << "costs"
+                                               << "feeInYen" << QJsonValue{"no"} << false;
+    QTest::newRow("24 characters, the most a field is saved with")
+        << "costs"
+        << "other" << QJsonValue{"123,456,789,012,345,6789"} << true;
+    QTest::newRow("25 characters") << "costs"
+                                   << "other" << QJsonValue{"1,234,567,890,123,456,789"} << false;
+    QTest::newRow("a rounding the window has not") << "compare"
+                                                   << "rounding" << QJsonValue{"up"} << false;
+    QTest::newRow("四捨五入") << "compare"
+                              << "rounding" << QJsonValue{"halfUp"} << true;
+  }
+  void eachSavedTextIsHeldToItsField() {
+    QFETCH(QString, part);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    CompareFixture f;
+    f.type(offerA + QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=1.5", "NewRate=0.8"});
+    f.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    QJsonObject file = QJsonDocument::fromJson(readAll(f.savePath)).object();
+    QJsonObject compare = file["compare"].toObject();
+    if (part == "compare") {
+      compare[key] = value;
+    } else if (part == "refinancing") {
+      QJsonObject refinancing = compare["refinancing"].toObject();
+      refinancing[key] = value;
+      compare["refinancing"] = refinancing;
+    } else {
+      QJsonArray offers = compare["offers"].toArray();
+      QJsonObject first = offers[0].toObject();
+      QJsonObject costs = first["costs"].toObject();
+      costs[key] = value;
+      first["costs"] = costs;
+      offers[0] = first;
+      compare["offers"] = offers;
+    }
+    file["compare"] = compare;
+    auto read = nomorika::ui::readSavedComparison(QJsonDocument{file}.toJson());
+    QCOMPARE(std::holds_alternative<nomorika::ui::SavedComparison>(read), opens);
+    if (!opens) {
+      QCOMPARE(std::get<QString>(read), "このファイルは nomorika-loan の計画ファイルではありません。");
+      return;
+    }
+    const auto& saved = std::get<nomorika::ui::SavedComparison>(read);
+    QCOMPARE(saved.offers[0].costs.stampDuty.has_value(), key == "stampDuty");
+    QVERIFY(!saved.offers[0].costs.registrationTax);
+    if (key == "stampDuty") QCOMPARE(*saved.offers[0].costs.stampDuty, value.toString());
+    if (key == "currentRate") QCOMPARE(saved.refinancing.currentRate, value.toString());
+    if (key == "other") QCOMPARE(saved.offers[0].costs.other, value.toString());
+    if (key == "rounding") QCOMPARE(saved.rounding, nomorika::Rounding::HalfUp);
+  }
+
   // Each switch and button says in its tooltip what it does.
   void eachSwitchAndButtonSaysWhatItDoes_data() {
     QTest::addColumn<QString>("name");
