@@ -969,6 +969,41 @@ class CompareWindowTest : public QObject {
     if (key == "rounding") QCOMPARE(saved.rounding, nomorika::Rounding::HalfUp);
   }
 
+  // 事務手数料 is typed in ％ or in 円, as its unit says: only that unit's field shows.
+  void theFeeFieldFollowsItsUnit() {
+    CompareFixture f;
+    for (const char* unit : {"#1", "#0", "#1"}) {
+      f.type({QStringLiteral("FeeUnitA=") + unit, QStringLiteral("FeeUnitNew=") + unit});
+      const bool inYen = QString::fromUtf8(unit) == "#1";
+      for (const char* offer : {"A", "New"}) {
+        QCOMPARE(f.field(QStringLiteral("FeePercent") + offer)->isHidden(), inYen);
+        QCOMPARE(f.field(QStringLiteral("FeeYen") + offer)->isHidden(), !inYen);
+      }
+    }
+  }
+
+  // What is typed is captioned in red, from 方式 to the last cost; what is computed in navy, from 毎月返済額 on.
+  void theCaptionsOfInputsAndResultsHaveTheirColours_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("方式") << "方式" << true;
+    QTest::newRow("その他, the last cost") << "その他" << true;
+    QTest::newRow("毎月返済額, the first result") << "毎月返済額" << false;
+    QTest::newRow("差額") << "差額" << false;
+  }
+  void theCaptionsOfInputsAndResultsHaveTheirColours() {
+    QFETCH(QString, caption);
+    QFETCH(bool, typed);
+    CompareFixture f;
+    QWidget* comparison = f.find<QTabWidget>("CompareTabs")->widget(0);
+    QLabel* found = nullptr;
+    for (auto* label : comparison->findChildren<QLabel*>()) {
+      if (label->text() == caption && label->objectName().isEmpty()) found = label;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->palette().color(QPalette::WindowText), QColor{typed ? nomorika::ui::red : nomorika::ui::navy});
+  }
+
   // Each switch and button says in its tooltip what it does.
   void eachSwitchAndButtonSaysWhatItDoes_data() {
     QTest::addColumn<QString>("name");
