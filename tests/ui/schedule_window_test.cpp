@@ -896,6 +896,20 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(first.contains("うち利息" + nomorika::ui::groupedYen(s.totalInterest) + "円"), qPrintable(first));
     QVERIFY2(first.contains("（5年ルール・125%ルール適用）"), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("%1回目から").arg(13 + 60 * (changes - 1))), qPrintable(first));
+    QVERIFY2(first.contains("借入額" + amount + "円"), qPrintable(first));
+    // A line that fits takes one line: the loan's line and the payment's follow one another.
+    const QList<Word>& words = pdfWords(f.savePath).value(0).words;
+    auto topmost = [&](const QString& start) {  // the heading's, above the chart's legend
+      QRectF box;
+      for (const Word& word : words) {
+        if (word.text.startsWith(start) && (box.isNull() || word.box.top() < box.top())) box = word.box;
+      }
+      return box;
+    };
+    const QRectF loan = topmost("借入額"), payment = topmost("毎月返済額");
+    QVERIFY(!loan.isNull() && !payment.isNull());
+    QVERIFY2(payment.top() - loan.top() < 1.6 * loan.height(),
+             qPrintable(QStringLiteral("%1 after %2").arg(payment.top()).arg(loan.top())));
   }
 
   // However many rate changes and prepayments, the window fits a 1366 × 768
