@@ -972,6 +972,10 @@ class CompareWindowTest : public QObject {
   // 事務手数料 is typed in ％ or in 円, as its unit says: only that unit's field shows.
   void theFeeFieldFollowsItsUnit() {
     CompareFixture f;
+    for (const char* offer : {"A", "New"}) {  // at first in ％
+      QVERIFY(!f.field(QStringLiteral("FeePercent") + offer)->isHidden());
+      QVERIFY(f.field(QStringLiteral("FeeYen") + offer)->isHidden());
+    }
     for (const char* unit : {"#1", "#0", "#1"}) {
       f.type({QStringLiteral("FeeUnitA=") + unit, QStringLiteral("FeeUnitNew=") + unit});
       const bool inYen = QString::fromUtf8(unit) == "#1";

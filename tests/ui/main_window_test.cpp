@@ -638,6 +638,16 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // The translations say which language they put the interface in, Japanese again after English.
+  void theTranslationsKnowTheirLanguage() {
+    auto& translations = nomorika::ui::Translations::of(*QCoreApplication::instance());
+    {
+      nomorika::test::InLanguage english{nomorika::ui::Language::English};
+      QCOMPARE(translations.language(), nomorika::ui::Language::English);
+    }
+    QCOMPARE(translations.language(), nomorika::ui::Language::Japanese);
+  }
+
   // The menu bar speaks the interface's Gothic, as the pages do.
   void theMenuBarIsInTheInterfaceFont() {
     Fixture f;
