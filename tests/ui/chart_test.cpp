@@ -419,6 +419,20 @@ class ChartTest : public QObject {
     }
   }
 
+  // Under the right axes, past the last year, no year is ticked or labelled.
+  void noYearIsLabelledPastTheLast() {
+    LoanSnapshot loan{Method::EqualInstallment, "3,000,000", "", "5", "1.5"};
+    ChartModel model =
+        nomorika::ui::scheduleChartModel(nomorika::ui::yearlyRows(*loan.schedule(nomorika::Rounding::HalfUp)));
+    QImage image = drawn(model, {800, 500}, 1);
+    ChartLayout layout{model, QRectF{0, 0, 800, 500}, &image};
+    const QRectF& plot = layout.plot();
+    const int belowTheAxis = qRound(plot.bottom() + 2);
+    QVERIFY(shows(image, QRect{int(layout.yearColumn(4).center().x()) - 1, belowTheAxis, 3, 1}, axisGrey));
+    QVERIFY(!shows(image, QRect{int(plot.right()) + 2, belowTheAxis, 800 - int(plot.right()) - 2, 1}, axisGrey));
+    QVERIFY(inkedColumns(image, int(plot.right()) + 2, 799, belowTheAxis + 3, belowTheAxis + 16).isEmpty());
+  }
+
   // The left axis: its title, then its labels right-aligned a gap before the line; each right axis after
   // the one before: the line, its labels a gap after it, its title beyond them.
   void eachAxisHasItsLabelsAndTitleApart() {
