@@ -1,6 +1,7 @@
 #include "ui/schedule/schedule_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
@@ -1321,6 +1322,30 @@ class ScheduleWindowTest : public QObject {
     QTest::keyClicks(f.field("txtMoney2"), "1000");
     QCOMPARE(windows[0]->model()->index(0, ScheduleTableModel::Principal).data().toString(), "55,556");
     QCOMPARE(f.beeps, 1);
+  }
+
+  // The table's model keeps the rules item views and screen readers rely on: a cell has no rows or columns of its
+  // own, in either view and with every column shown.
+  void theTablesModelKeepsTheItemModelRules_data() {
+    QTest::addColumn<bool>("yearly");
+    QTest::addColumn<bool>("rise");
+    QTest::newRow("monthly") << false << false;
+    QTest::newRow("yearly, with 未払利息") << true << true;
+  }
+
+  void theTablesModelKeepsTheItemModelRules() {
+    QFETCH(bool, yearly);
+    QFETCH(bool, rise);
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
+    if (yearly) f.find<QRadioButton>("ViewYearly")->click();
+    if (rise) QTest::mouseClick(f.find<QPushButton>("RiseBy3"), Qt::LeftButton);
+    ScheduleTableModel* model = f.window.model();
+    QAbstractItemModelTester tester{model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    const QModelIndex cell = model->index(0, 0);
+    QVERIFY(cell.isValid());
+    QCOMPARE(model->rowCount(cell), 0);
+    QCOMPARE(model->columnCount(cell), 0);
+    QVERIFY(!static_cast<QAbstractItemModel*>(model)->hasChildren(cell));
   }
 
   // 元金均等's payment falls month by month, so the heading gives the first and
