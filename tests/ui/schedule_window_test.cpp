@@ -1348,6 +1348,42 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!static_cast<QAbstractItemModel*>(model)->hasChildren(cell));
   }
 
+  // Each choice and button of the window says in its tooltip what it does.
+  void eachControlSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("四捨五入") << "RoundHalfUp"
+                              << "円未満を四捨五入します（計算画面と同じ）。";
+    QTest::newRow("切り捨て") << "RoundDown"
+                              << "円未満を切り捨てます（多くの金融機関の請求と同じ）。";
+    QTest::newRow("ファイル保存") << "SavePlan"
+                                  << "借入の条件と繰上返済・金利の変化を、あとで開けるファイルに保存します。";
+    QTest::newRow("開く") << "OpenPlan"
+                          << "保存したファイルを、新しい返済予定表で開きます。";
+    QTest::newRow("+1％") << "RiseBy1"
+                          << "13回目から、年利を今より 1％ 高くして計算します。";
+    QTest::newRow("+3％") << "RiseBy3"
+                          << "13回目から、年利を今より 3％ 高くして計算します。";
+    QTest::newRow("5年ルール・125%ルール")
+        << "FiveYearRule"
+        << "5年ルール：金利が変わっても、毎月の返済額は5年ごと（61回目、121回目…）にしか見直しません。\n"
+           "125%ルール：見直し後の返済額は、それまでの1.25倍までです。\n"
+           "返済額で払いきれない利息は未払利息となり、最終回に一括で支払います。\n"
+           "これらのルールのない金融機関では外して下さい。";
+    QTest::newRow("子育て・若者夫婦世帯")
+        << "CreditChildRearing"
+        << "19歳未満の子のいる世帯、または夫婦のどちらかが40歳未満の世帯です。一部の住宅で借入限度額が上乗せされます。";
+    QTest::newRow("取得対価") << "CreditPrice"
+                              << "住宅と土地の取得対価。借入額より少ないと、控除の対象額はこの額までです（任意）。";
+  }
+
+  void eachControlSaysWhatItDoes() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    ScheduleFixture f{mortgage};
+    QCOMPARE(f.find<QWidget>(name.toUtf8().constData())->toolTip(), tip);
+  }
+
   // 元金均等's payment falls month by month, so the heading gives the first and
   // the last; the others pay the same each month and give that one.
   void theHeadingGivesThePaymentsAsTheMethodMakesThem_data() {
