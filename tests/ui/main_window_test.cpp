@@ -12,6 +12,7 @@
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/typing.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/geometry.h"
 #include "ui/style.h"
 
 using nomorika::test::Fixture;
@@ -646,6 +647,23 @@ class MainWindowTest : public QObject {
       QCOMPARE(translations.language(), nomorika::ui::Language::English);
     }
     QCOMPARE(translations.language(), nomorika::ui::Language::Japanese);
+  }
+
+  // A page shorter than it was drawn for, under a taller tab row, takes the difference from the room above its
+  // panel: the panel keeps its drawn height and its margin below.
+  void aShorterPageTakesTheRoomAboveItsPanel() {
+    Fixture f;
+    f.window.show();
+    QWidget* panel = f.field("txtMoney")->parentWidget()->parentWidget()->parentWidget();
+    QWidget* page = panel->parentWidget();
+    const QRect drawn = nomorika::ui::toPixels(nomorika::ui::layout::pagePanel);
+    const int below = nomorika::ui::px(nomorika::ui::layout::pagePanelMarginBelow);
+    for (int lack : {0, 3, drawn.top()}) {
+      page->resize(page->width(), drawn.bottom() + 1 + below - lack);
+      QCOMPARE(panel->y(), drawn.top() - lack);
+      QCOMPARE(panel->height(), drawn.height());
+      QCOMPARE(page->height() - 1 - panel->geometry().bottom(), below);
+    }
   }
 
   // The menu bar speaks the interface's Gothic, as the pages do.
