@@ -422,12 +422,15 @@ class ScheduleWindowTest : public QObject {
   }
 
   void thePanelIsOffForAddOnAndBonusShares() {
-    for (const LoanSnapshot& loan : {LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"},
-                                     LoanSnapshot{Method::EqualInstallment, "1,000,000", "100,000", "5", "3"}}) {
+    for (const auto& [loan, why] : {std::pair{LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"},
+                                              "アドオン方式では、利息が借入時に決まるため計算しません。"},
+                                    std::pair{LoanSnapshot{Method::EqualInstallment, "1,000,000", "100,000", "5", "3"},
+                                              "賞与返済分のある借入では計算しません。"}}) {
       ScheduleFixture f{loan};
       auto* panel = f.window.prepaymentPanel();
       QVERIFY(!panel->isEnabled());
-      QVERIFY(!panel->toolTip().isEmpty());
+      QCOMPARE(panel->toolTip(), QString::fromUtf8(why));
+      QCOMPARE(f.window.rateChangePanel()->toolTip(), QString::fromUtf8(why));
     }
     ScheduleFixture principal{LoanSnapshot{Method::EqualPrincipal, "1,000,000", "", "5", "3"}};
     QVERIFY(principal.window.prepaymentPanel()->isEnabled());
@@ -1137,6 +1140,8 @@ class ScheduleWindowTest : public QObject {
                                        << "多く返済します";
     QTest::newRow("a fall costs less") << "2"
                                        << "少なく返済します";
+    QTest::newRow("the same rate again: 0 yen, not less") << "3"
+                                                          << "多く返済します";
   }
 
   void theRateChangeResultSaysMoreOrLess() {
