@@ -1008,6 +1008,38 @@ class CompareWindowTest : public QObject {
     QCOMPARE(found->palette().color(QPalette::WindowText), QColor{typed ? nomorika::ui::red : nomorika::ui::navy});
   }
 
+  // A screen reader names each choice, switch and the chart, an offer's with its column.
+  void eachChoiceIsNamedForAScreenReader_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("端数処理") << "CompareRounding"
+                              << "端数処理";
+    QTest::newRow("an offer's method") << "MethodA"
+                                       << "方式（案A）";
+    QTest::newRow("an offer's fee unit") << "FeeUnitB"
+                                         << "事務手数料の単位（案B）";
+    QTest::newRow("an offer's relief") << "ReliefA"
+                                       << "軽減 0.1％（案A）";
+    QTest::newRow("an offer's five-year rule") << "FiveYearRuleB"
+                                               << "5年ルール・125％ルール（案B）";
+    QTest::newRow("the chart") << "CompareChart"
+                               << "諸費用を含む支払累計";
+    QTest::newRow("今の方式") << "CurrentMethod"
+                              << "今の方式";
+    QTest::newRow("今の金利") << "CurrentRate"
+                              << "今の金利";
+    QTest::newRow("借り換え後の方式") << "NewMethod"
+                                      << "借り換え後の方式";
+    QTest::newRow("借り換え後の期間") << "NewTerm"
+                                      << "借り換え後の期間";
+  }
+  void eachChoiceIsNamedForAScreenReader() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    CompareFixture f;
+    QCOMPARE(f.find<QWidget>(name)->accessibleName(), spoken);
+  }
+
   // Each switch and button says in its tooltip what it does.
   void eachSwitchAndButtonSaysWhatItDoes_data() {
     QTest::addColumn<QString>("name");
