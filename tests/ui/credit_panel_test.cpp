@@ -664,6 +664,54 @@ class CreditPanelTest : public QObject {
              qPrintable(text.left(3000)));
   }
 
+  // A screen reader names each control; the fields say in their tooltips what to type.
+  void eachControlIsNamedAndTheFieldsSayWhatToType_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("tip");  // the start of it
+    QTest::newRow("入居年") << "CreditEntryYear"
+                            << "入居年"
+                            << "";
+    QTest::newRow("入居月") << "CreditEntryMonth"
+                            << "入居月"
+                            << "";
+    QTest::newRow("住宅の種類") << "CreditHomeKind"
+                                << "住宅の種類"
+                                << "";
+    QTest::newRow("建築確認の時期") << "CreditPermit"
+                                    << "建築確認の時期"
+                                    << "";
+    QTest::newRow("取得対価") << "CreditPrice"
+                              << "取得対価"
+                              << "住宅と土地の取得対価。";
+    QTest::newRow("所得税額") << "CreditIncomeTax"
+                              << "所得税額"
+                              << "住宅ローン控除を差し引く前の、その年の所得税額です";
+    QTest::newRow("課税総所得金額等") << "CreditTaxableIncome"
+                                      << "課税総所得金額等"
+                                      << "源泉徴収票の「給与所得控除後の金額」から";
+    QTest::newRow("消去") << "CreditClear"
+                          << "住宅ローン控除の入力を消去"
+                          << "";
+    QTest::newRow("the table") << "CreditTable"
+                               << "住宅ローン控除の年ごとの額"
+                               << "";
+  }
+
+  void eachControlIsNamedAndTheFieldsSayWhatToType() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(QString, tip);
+    PanelFixture f;
+    auto* control = child<QWidget>(f.panel, name.toUtf8().constData());
+    QCOMPARE(control->accessibleName(), spoken);
+    if (tip.isEmpty()) {
+      QCOMPARE(control->toolTip(), QString{});
+    } else {
+      QVERIFY2(control->toolTip().startsWith(tip), qPrintable(control->toolTip()));
+    }
+  }
+
   // The table's figures are computed: a double click or a key edits none of them.
   void theCreditTableCannotBeEdited() {
     PanelFixture f;
