@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -1351,6 +1352,43 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(model->rowCount(cell), 0);
     QCOMPARE(model->columnCount(cell), 0);
     QVERIFY(!static_cast<QAbstractItemModel*>(model)->hasChildren(cell));
+  }
+
+  // The PDF's document information names the schedule and the program that made it.
+  void thePdfNamesItsScheduleAndItsMaker() {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.savePath = dir.filePath("schedule.pdf");
+    QVERIFY(f.window.savePdf());
+    QProcess info;
+    info.start("pdfinfo", {f.savePath});
+    info.waitForFinished();
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(said.contains(QRegularExpression{"^Title: +返済予定表 – 元利均等$", QRegularExpression::MultilineOption}),
+             qPrintable(said));
+    QVERIFY2(said.contains(QRegularExpression{"^Creator: +nomorika-loan$", QRegularExpression::MultilineOption}),
+             qPrintable(said));
+  }
+
+  // The heading's texts can be selected and copied, as the figures of the main window can.
+  void theHeadingCanBeSelected() {
+    ScheduleFixture f{mortgage};
+    for (const char* name : {"ScheduleInputs", "ScheduleSummary"}) {
+      QVERIFY2(f.find<QLabel>(name)->textInteractionFlags().testFlag(Qt::TextSelectableByMouse), name);
+    }
+  }
+
+  // The platform's close shortcut (Ctrl+W) closes the window.
+  void theCloseShortcutClosesTheWindow() {
+    auto* window = new ScheduleWindow{mortgage, nomorika::ui::PlatformEffects{}};
+    QPointer<ScheduleWindow> alive{window};
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence::Close);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive.isNull());  // nothing of it stays behind
   }
 
   // Each choice and button of the window says in its tooltip what it does.
