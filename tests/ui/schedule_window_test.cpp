@@ -252,6 +252,7 @@ class ScheduleWindowTest : public QObject {
   void thePartsHaveTheirFontsAndNames() {
     ScheduleFixture f{mortgage};
     QCOMPARE(f.find<QLabel>("ScheduleNote")->font().pointSizeF(), 9.0);
+    QCOMPARE(f.find<QLabel>("CreditNote")->font().pointSizeF(), 9.0);
     QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->font().pointSizeF(), 11.0);
     QCOMPARE(f.find<QWidget>("ScheduleChart")->accessibleName(), "年ごとの元金・利息と年末残高のグラフ");
     QCOMPARE(f.find<QWidget>("ScheduleTable")->accessibleName(), "返済予定表");
