@@ -221,6 +221,19 @@ class AboutWindowTest : public QObject {
     QVERIFY(second->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(f.window.findChildren<AboutWindow*>().size(), 1);
   }
+
+  // The white, sunken panel fills the window to its edges: no strip of the dialogue's grey shows.
+  void theWhitePanelFillsTheWindow() {
+    Fixture f;
+    QPointer<AboutWindow> about = openAbout(f);
+    QFrame* panel = nullptr;
+    for (auto* frame : about->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+      if (frame->frameShape() == QFrame::Panel) panel = frame;
+    }
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry(), about->rect());
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor{Qt::white});
+  }
 };
 
 NOMORIKA_OFFSCREEN_TEST_MAIN(AboutWindowTest)

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,6 +215,42 @@ class BorrowingLimitWindowTest : public QObject {
       }
       QVERIFY2(beside.size() == 1, name);
     }
+  }
+
+  // Each figure has its unit just right of it, on its line.
+  void eachFigureHasItsUnitBesideIt() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QList<QPair<const char*, QString>> units = {
+        {"LimitAmount", "円"}, {"LimitMonthlyPayment", "円"}, {"LimitBonusPayment", "円"},
+        {"LimitBurden", "％"}, {"LimitIncomeMultiple", "倍"}, {"LimitFinalAge", "歳"},
+    };
+    for (const auto& [name, unit] : units) {
+      auto* figure = f.find<ResultFigure>(name);
+      if (!figure->isVisibleTo(&f.window)) continue;  // a figure of the other way
+      const QRect box{figure->mapTo(&f.window, QPoint{}), figure->size()};
+      int beside = 0;
+      for (QLabel* label : figure->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place{label->mapTo(&f.window, QPoint{}), label->size()};
+        if (label != figure && label->text() == unit && place.left() > box.right() && place.left() - box.right() < 16) {
+          ++beside;
+        }
+      }
+      QVERIFY2(beside == 1, name);
+    }
+  }
+
+  // The table's allowances are computed: a double click or a key edits none of them.
+  void theRateTableCannotBeEdited() {
+    LimitFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* table = f.find<QTableWidget>("LimitByRate");
+    table->setCurrentCell(0, 1);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(!table->findChild<QLineEdit*>());
   }
 
   void tabWalksEachWayTopToBottom() {

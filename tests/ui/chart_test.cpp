@@ -164,6 +164,8 @@ class ChartTest : public QObject {
     QTest::newRow("a bar below 0 takes nothing off the stack")
         << oneAxis({{Kind::Bars, "A", Qt::red, 0, {600'000}}, {Kind::Bars, "B", Qt::blue, 0, {-300'000}}}) << 15.0 << 5;
     QTest::newRow("no figures: 1 万円") << oneAxis({{Kind::Line, "A", Qt::red, 0, {0, 0}}}) << 1.0 << 1;
+    QTest::newRow("past 8 of a power, the next power: 10 万円")
+        << oneAxis({{Kind::Line, "A", Qt::red, 0, {450'000}}}) << 10.0 << 5;
     QTest::newRow("labels to a tenth: 1.2 万円") << oneAxis({{Kind::Line, "A", Qt::red, 0, {12'000}}}, 1) << 0.3 << 5;
     QTest::newRow("below 1 万円, to a tenth: 0.5 万円")
         << oneAxis({{Kind::Line, "A", Qt::red, 0, {5'000}}}, 1) << 0.2 << 3;
@@ -273,7 +275,7 @@ class ChartTest : public QObject {
     QTest::newRow("two bars: their total") << oneAxis({{Kind::Bars, "A", Qt::red, 0, {100}},
                                                        {Kind::Bars, "B", Qt::blue, 0, {250}},
                                                        {Kind::Line, "C", Qt::green, 0, {1000}}})
-                                           << QStringList{"計", "350 円"} << QStringList{"1,350 円"};
+                                           << QStringList{"計", "350 円"} << QStringList{"1,350 円", "-350 円"};
   }
   void theToolTipsRows() {
     QFETCH(ChartModel, model);
@@ -472,6 +474,20 @@ class ChartTest : public QObject {
     }
   }
 
+  // Under the right axes, past the last year, no year is ticked or labelled.
+  void noYearIsLabelledPastTheLast() {
+    LoanSnapshot loan{Method::EqualInstallment, "3,000,000", "", "5", "1.5"};
+    ChartModel model =
+        nomorika::ui::scheduleChartModel(nomorika::ui::yearlyRows(*loan.schedule(nomorika::Rounding::HalfUp)));
+    QImage image = drawn(model, {800, 500}, 1);
+    ChartLayout layout{model, QRectF{0, 0, 800, 500}, &image};
+    const QRectF& plot = layout.plot();
+    const int belowTheAxis = qRound(plot.bottom() + 2);
+    QVERIFY(shows(image, QRect{int(layout.yearColumn(4).center().x()) - 1, belowTheAxis, 3, 1}, axisGrey));
+    QVERIFY(!shows(image, QRect{int(plot.right()) + 2, belowTheAxis, 800 - int(plot.right()) - 2, 1}, axisGrey));
+    QVERIFY(inkedColumns(image, int(plot.right()) + 2, 799, belowTheAxis + 3, belowTheAxis + 16).isEmpty());
+  }
+
   // The left axis: its title, then its labels right-aligned a gap before the line; each right axis after
   // the one before: the line, its labels a gap after it, its title beyond them.
   void eachAxisHasItsLabelsAndTitleApart() {
@@ -530,6 +546,8 @@ class ChartTest : public QObject {
     QVERIFY(shows(image, leftOfThePlot, QColor{0x30, 0x30, 0x30}));
     QVERIFY(!shows(image, leftOfThePlot, red.darker(130)));
     QVERIFY(shows(image, rightOfThePlot, blue.darker(130)));
+    // The right axis's tick labels too, not only its title: none in the axis's grey.
+    QVERIFY(!shows(image, rightOfThePlot, axisGrey));
   }
 
   // The grid lies level with the first axis's ticks; the axes are crisp lines.

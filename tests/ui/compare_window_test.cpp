@@ -393,6 +393,8 @@ class CompareWindowTest : public QObject {
                                                 << "120,000";
     QTest::newRow("a small loan's tax is at least 1,000 yen") << QStringList{"AmountA=100000"} << "200"
                                                               << "1,000";
+    QTest::newRow("a loan of 1 yen: the least registration tax, no stamp duty") << QStringList{"AmountA=1"} << ""
+                                                                                << "1,000";
     QTest::newRow("no amount, no taxes") << QStringList{"AmountA=30000000", "AmountA="} << ""
                                          << "";
     QTest::newRow("a tax typed stays as the amount changes")
@@ -861,6 +863,12 @@ class CompareWindowTest : public QObject {
           << QStringList{"借り換えで 2,402,755 円得になります（回収する諸費用はありません）",
                          "Refinancing saves 2,402,755 yen (there are no costs to recover)"}
           << false;
+      rowIn(language, "no costs to borrow: nothing to recover, none borrowed")
+          << (published + noCosts + QStringList{"BorrowCosts=on"})
+          << Figures{{"RefinanceCosts", "0"}, {"Saving", "2,402,755"}, {"BreakEven", ""}}
+          << QStringList{"借り換えで 2,402,755 円得になります（回収する諸費用はありません）",
+                         "Refinancing saves 2,402,755 yen (there are no costs to recover)"}
+          << false;
       rowIn(language, "500,000 yen in cash, recovered with the 50th payment")
           << (published + noCosts + QStringList{"OtherCostsNew=500000"})
           << Figures{{"RefinanceCosts", "500,000"}, {"Saving", "1,902,755"}, {"BreakEven", "50"}}
@@ -1183,6 +1191,194 @@ class CompareWindowTest : public QObject {
       const QStringList cut = nomorika::test::cutTexts(&f.window);
       QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
+  }
+
+  // Every text of the refinancing and of the costs is held to what its field takes, as an offer's are; a tax left
+  // to the program is saved as none and opens as none.
+  void eachSavedTextIsHeldToItsField_data() {
+    QTest::addColumn<QString>("part");  // "refinancing", "costs" of the first offer, or the comparison itself
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a point in the new term") << "refinancing"
+                                             << "newTerm" << QJsonValue{"3.5"} << false;
+    QTest::newRow("a point in the payments made") << "refinancing"
+                                                  << "paymentsMade" << QJsonValue{"2.4"} << false;
+    QTest::newRow("a point in the current rate") << "refinancing"
+                                                 << "currentRate" << QJsonValue{"1.25"} << true;
+    QTest::newRow("two points in the new rate") << "refinancing"
+                                                << "newRate" << QJsonValue{"1..2"} << false;
+    QTest::newRow("a letter in the payoff fee") << "refinancing"
+                                                << "payoffFee" << QJsonValue{"33,OOO"} << false;
+    QTest::newRow("a number for the guarantee refund") << "refinancing"
+                                                       << "guaranteeRefund" << QJsonValue{50000} << false;
+    QTest::newRow("borrowing the costs, as a text") << "refinancing"
+                                                    << "borrowCosts" << QJsonValue{"yes"} << false;
+    QTest::newRow("a method the refinancing has not") << "refinancing"
+                                                      << "newMethod" << QJsonValue{"addOn"} << false;
+    QTest::newRow("a point in a cost") << "costs"
+                                       << "guarantee" << QJsonValue{"1.5"} << false;
+    QTest::newRow("a point in the fee's percent") << "costs"
+                                                  << "feePercent" << QJsonValue{"2.2"} << true;
+    QTest::newRow("a letter in a typed tax") << "costs"
+                                             << "stampDuty" << QJsonValue{"2OOO"} << false;
+    QTest::newRow("a typed tax") << "costs"
+                                 << "stampDuty" << QJsonValue{"2,000"} << true;
+    QTest::newRow("the fee in yen, as a text") << "costs"
+                                               << "feeInYen" << QJsonValue{"no"} << false;
+    QTest::newRow("24 characters, the most a field is saved with")
+        << "costs"
+        << "other" << QJsonValue{"123,456,789,012,345,6789"} << true;
+    QTest::newRow("25 characters") << "costs"
+                                   << "other" << QJsonValue{"1,234,567,890,123,456,789"} << false;
+    QTest::newRow("a rounding the window has not") << "compare"
+                                                   << "rounding" << QJsonValue{"up"} << false;
+    QTest::newRow("四捨五入") << "compare"
+                              << "rounding" << QJsonValue{"halfUp"} << true;
+  }
+  void eachSavedTextIsHeldToItsField() {
+    QFETCH(QString, part);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    CompareFixture f;
+    f.type(offerA + QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=1.5", "NewRate=0.8"});
+    f.savePath = dir.filePath("plan.nomorika.json");
+    QVERIFY(f.window.savePlan());
+    QJsonObject file = QJsonDocument::fromJson(readAll(f.savePath)).object();
+    QJsonObject compare = file["compare"].toObject();
+    if (part == "compare") {
+      compare[key] = value;
+    } else if (part == "refinancing") {
+      QJsonObject refinancing = compare["refinancing"].toObject();
+      refinancing[key] = value;
+      compare["refinancing"] = refinancing;
+    } else {
+      QJsonArray offers = compare["offers"].toArray();
+      QJsonObject first = offers[0].toObject();
+      QJsonObject costs = first["costs"].toObject();
+      costs[key] = value;
+      first["costs"] = costs;
+      offers[0] = first;
+      compare["offers"] = offers;
+    }
+    file["compare"] = compare;
+    auto read = nomorika::ui::readSavedComparison(QJsonDocument{file}.toJson());
+    QCOMPARE(std::holds_alternative<nomorika::ui::SavedComparison>(read), opens);
+    if (!opens) {
+      QCOMPARE(std::get<QString>(read), "このファイルは nomorika-loan の計画ファイルではありません。");
+      return;
+    }
+    const auto& saved = std::get<nomorika::ui::SavedComparison>(read);
+    QCOMPARE(saved.offers[0].costs.stampDuty.has_value(), key == "stampDuty");
+    QVERIFY(!saved.offers[0].costs.registrationTax);
+    if (key == "stampDuty") QCOMPARE(*saved.offers[0].costs.stampDuty, value.toString());
+    if (key == "currentRate") QCOMPARE(saved.refinancing.currentRate, value.toString());
+    if (key == "other") QCOMPARE(saved.offers[0].costs.other, value.toString());
+    if (key == "rounding") QCOMPARE(saved.rounding, nomorika::Rounding::HalfUp);
+  }
+
+  // 事務手数料 is typed in ％ or in 円, as its unit says: only that unit's field shows.
+  void theFeeFieldFollowsItsUnit() {
+    CompareFixture f;
+    for (const char* offer : {"A", "New"}) {  // at first in ％
+      QVERIFY(!f.field(QStringLiteral("FeePercent") + offer)->isHidden());
+      QVERIFY(f.field(QStringLiteral("FeeYen") + offer)->isHidden());
+    }
+    for (const char* unit : {"#1", "#0", "#1"}) {
+      f.type({QStringLiteral("FeeUnitA=") + unit, QStringLiteral("FeeUnitNew=") + unit});
+      const bool inYen = QString::fromUtf8(unit) == "#1";
+      for (const char* offer : {"A", "New"}) {
+        QCOMPARE(f.field(QStringLiteral("FeePercent") + offer)->isHidden(), inYen);
+        QCOMPARE(f.field(QStringLiteral("FeeYen") + offer)->isHidden(), !inYen);
+      }
+    }
+  }
+
+  // What is typed is captioned in red, from 方式 to the last cost; what is computed in navy, from 毎月返済額 on.
+  void theCaptionsOfInputsAndResultsHaveTheirColours_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("方式") << "方式" << true;
+    QTest::newRow("その他, the last cost") << "その他" << true;
+    QTest::newRow("毎月返済額, the first result") << "毎月返済額" << false;
+    QTest::newRow("差額") << "差額" << false;
+  }
+  void theCaptionsOfInputsAndResultsHaveTheirColours() {
+    QFETCH(QString, caption);
+    QFETCH(bool, typed);
+    CompareFixture f;
+    QWidget* comparison = f.find<QTabWidget>("CompareTabs")->widget(0);
+    QLabel* found = nullptr;
+    for (auto* label : comparison->findChildren<QLabel*>()) {
+      if (label->text() == caption && label->objectName().isEmpty()) found = label;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->palette().color(QPalette::WindowText), QColor{typed ? nomorika::ui::red : nomorika::ui::navy});
+  }
+
+  // A screen reader names each choice, switch and the chart, an offer's with its column.
+  void eachChoiceIsNamedForAScreenReader_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("端数処理") << "CompareRounding"
+                              << "端数処理";
+    QTest::newRow("an offer's method") << "MethodA"
+                                       << "方式（案A）";
+    QTest::newRow("an offer's fee unit") << "FeeUnitB"
+                                         << "事務手数料の単位（案B）";
+    QTest::newRow("an offer's relief") << "ReliefA"
+                                       << "軽減 0.1％（案A）";
+    QTest::newRow("an offer's five-year rule") << "FiveYearRuleB"
+                                               << "5年ルール・125％ルール（案B）";
+    QTest::newRow("the chart") << "CompareChart"
+                               << "諸費用を含む支払累計";
+    QTest::newRow("今の方式") << "CurrentMethod"
+                              << "今の方式";
+    QTest::newRow("今の金利") << "CurrentRate"
+                              << "今の金利";
+    QTest::newRow("借り換え後の方式") << "NewMethod"
+                                      << "借り換え後の方式";
+    QTest::newRow("借り換え後の期間") << "NewTerm"
+                                      << "借り換え後の期間";
+  }
+  void eachChoiceIsNamedForAScreenReader() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    CompareFixture f;
+    QCOMPARE(f.find<QWidget>(name)->accessibleName(), spoken);
+  }
+
+  // Each switch and button says in its tooltip what it does.
+  void eachSwitchAndButtonSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("端数処理") << "CompareRounding"
+                              << "毎回の利息の1円未満の扱いです。多くの金融機関は切り捨てです。";
+    QTest::newRow("5年ルール・125％ルール")
+        << "FiveYearRuleA"
+        << "変動金利の元利均等で、返済額の見直しを5年ごと、前回の1.25倍までとします。固定期間選択型では外します。";
+    QTest::newRow("軽減税率") << "ReliefA"
+                              << "住宅用家屋の軽減税率（0.1％）で計算します。外すと 0.4％ です。";
+    QTest::newRow("諸費用を借りる") << "BorrowCosts"
+                                    << "諸費用を現金で払わず、残高に上乗せして借ります。";
+    QTest::newRow("案を外す") << "RemoveA"
+                              << "この案を比較から外します。";
+    QTest::newRow("列を追加") << "AddOffer"
+                              << "最後の案を写した列を加えます（4案まで）。";
+    QTest::newRow("CSV保存") << "SaveCsv"
+                             << "比較表を CSV ファイルに保存します。";
+    QTest::newRow("ファイル保存") << "SavePlan"
+                                  << "比較と借り換えの入力を、あとで開けるファイルに保存します。";
+    QTest::newRow("開く") << "OpenPlan"
+                          << "保存したファイルの比較と借り換えを、この窓に開きます。";
+  }
+  void eachSwitchAndButtonSaysWhatItDoes() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    CompareFixture f;
+    QCOMPARE(f.find<QWidget>(name)->toolTip(), tip);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -609,12 +610,26 @@ class CreditPanelTest : public QObject {
       QVERIFY2(bottom <= view->height(),
                qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(bottom).arg(view->height())));
     }
+    // The rule and the figures stand under the last row of fields, the table under them.
+    const int fieldsBottom = child<QWidget>(f.panel, "CreditIncomeTax")->mapTo(view, QPoint{0, 0}).y() +
+                             child<QWidget>(f.panel, "CreditIncomeTax")->height();
+    for (const char* name : {"CreditRule", "CreditTotal", "CreditNote"}) {
+      auto* label = child<QWidget>(f.panel, name);
+      if (!label->isVisibleTo(&f.panel)) continue;
+      QVERIFY2(label->mapTo(view, QPoint{0, 0}).y() >= fieldsBottom, name);
+    }
+    const QStringList cut = nomorika::test::cutTexts(&f.panel);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   void clearingEmptiesThePanel() {
     PanelFixture f;
     choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
     type(f.panel, "CreditPrice", "20000000");
+    type(f.panel, "CreditIncomeTax", "100000");
+    type(f.panel, "CreditTaxableIncome", "2000000");
+    child<QComboBox>(f.panel, "CreditPermit")->setCurrentIndex(0);
+    child<QCheckBox>(f.panel, "CreditChildRearing")->setChecked(true);
     QVERIFY(!f.panel.credits().empty());
     const int changes = f.changes;
     QTest::mouseClick(child<QPushButton>(f.panel, "CreditClear"), Qt::LeftButton);
@@ -622,6 +637,10 @@ class CreditPanelTest : public QObject {
     QCOMPARE(f.changes, changes + 1);
     QCOMPARE(child<QComboBox>(f.panel, "CreditHomeKind")->currentIndex(), 0);
     QCOMPARE(child<EntryField>(f.panel, "CreditPrice")->text(), "");
+    QCOMPARE(child<EntryField>(f.panel, "CreditIncomeTax")->text(), "");
+    QCOMPARE(child<EntryField>(f.panel, "CreditTaxableIncome")->text(), "");
+    QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->currentText(), "2024年以降");
+    QVERIFY(!child<QCheckBox>(f.panel, "CreditChildRearing")->isChecked());
     QVERIFY(!f.table()->isVisibleTo(&f.panel));
   }
 
@@ -798,6 +817,73 @@ class CreditPanelTest : public QObject {
         qPrintable(text.left(3000)));
     QVERIFY2(text.contains(QRegularExpression{"1–12\\s+1\\s+[\\d,]+\\s+[\\d,]+\\s+[\\d,]+\\s+[\\d,]+\\s+0\\s+350,000"}),
              qPrintable(text.left(3000)));
+  }
+
+  // A screen reader names each control; the fields say in their tooltips what to type.
+  void eachControlIsNamedAndTheFieldsSayWhatToType_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("tip");  // the start of it
+    QTest::newRow("入居年") << "CreditEntryYear"
+                            << "入居年"
+                            << "";
+    QTest::newRow("入居月") << "CreditEntryMonth"
+                            << "入居月"
+                            << "";
+    QTest::newRow("住宅の種類") << "CreditHomeKind"
+                                << "住宅の種類"
+                                << "";
+    QTest::newRow("建築確認の時期") << "CreditPermit"
+                                    << "建築確認の時期"
+                                    << "";
+    QTest::newRow("取得対価") << "CreditPrice"
+                              << "取得対価"
+                              << "住宅と土地の取得対価。";
+    QTest::newRow("所得税額") << "CreditIncomeTax"
+                              << "所得税額"
+                              << "住宅ローン控除を差し引く前の、その年の所得税額です";
+    QTest::newRow("課税総所得金額等") << "CreditTaxableIncome"
+                                      << "課税総所得金額等"
+                                      << "源泉徴収票の「給与所得控除後の金額」から";
+    QTest::newRow("消去") << "CreditClear"
+                          << "住宅ローン控除の入力を消去"
+                          << "";
+    QTest::newRow("the table") << "CreditTable"
+                               << "住宅ローン控除の年ごとの額"
+                               << "";
+  }
+
+  void eachControlIsNamedAndTheFieldsSayWhatToType() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(QString, tip);
+    PanelFixture f;
+    auto* control = child<QWidget>(f.panel, name.toUtf8().constData());
+    QCOMPARE(control->accessibleName(), spoken);
+    if (tip.isEmpty()) {
+      QCOMPARE(control->toolTip(), QString{});
+    } else {
+      QVERIFY2(control->toolTip().startsWith(tip), qPrintable(control->toolTip()));
+    }
+  }
+
+  // The table's figures are computed: a double click or a key edits none of them.
+  void theCreditTableCannotBeEdited() {
+    PanelFixture f;
+    choose(f.panel, 2025, 12, HomeKind::NewEnergySaving);
+    f.panel.show();
+    QApplication::processEvents();
+    QTableWidget* table = f.table();
+    QVERIFY(table->rowCount() > 0);
+    const QString before = f.cell(0, 1);
+    QTableWidgetItem* item = table->item(0, 1);
+    table->setCurrentItem(item);
+    const QPoint centre = table->visualItemRect(item).center();
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClicks(table, "9");
+    QVERIFY(!table->findChild<QLineEdit*>());
+    QCOMPARE(f.cell(0, 1), before);
   }
 };
 

@@ -13,6 +13,8 @@
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/typing.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/geometry.h"
+#include "ui/style.h"
 
 using nomorika::test::Fixture;
 using nomorika::test::InLanguage;
@@ -724,6 +726,130 @@ class MainWindowTest : public QObject {
   void resultFiguresCanBeSelected() {
     Fixture f;
     QVERIFY(f.label("hensaigaku2")->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+  }
+
+  // 終了, 消去 and 実行 stand one under another right of the fields, each its
+  // caption whole and within the page's panel.
+  void theButtonsStandInAColumnBesideTheFields() {
+    Fixture f;
+    f.window.show();
+    for (int page = 0; page < 3; ++page) {
+      f.find<QTabWidget>("SSTab1")->setCurrentIndex(page);
+      QApplication::processEvents();
+      const nomorika::test::PageNames& names = pageNames[page];
+      QList<QRect> places;
+      for (const QString& name : {names.quit, names.clear, names.run}) {
+        auto* button = f.find<QPushButton>(name);
+        const QRect place{button->mapTo(&f.window, QPoint{}), button->size()};
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(name));
+        QVERIFY2(QRect({}, button->parentWidget()->size()).contains(button->geometry()), qPrintable(name));
+        for (const QString& field : names.fields) {
+          auto* box = f.field(field);
+          QVERIFY2(QRect(box->mapTo(&f.window, QPoint{}), box->size()).right() < place.left(), qPrintable(name));
+        }
+        if (!places.isEmpty()) {
+          QCOMPARE(place.left(), places.back().left());
+          QVERIFY2(places.back().bottom() < place.top(), qPrintable(name));
+        }
+        places << place;
+      }
+    }
+  }
+
+  // The translations say which language they put the interface in, Japanese again after English.
+  void theTranslationsKnowTheirLanguage() {
+    auto& translations = nomorika::ui::Translations::of(*QCoreApplication::instance());
+    {
+      nomorika::test::InLanguage english{nomorika::ui::Language::English};
+      QCOMPARE(translations.language(), nomorika::ui::Language::English);
+    }
+    QCOMPARE(translations.language(), nomorika::ui::Language::Japanese);
+  }
+
+  // A page shorter than it was drawn for, under a taller tab row, takes the difference from the room above its
+  // panel: the panel keeps its drawn height and its margin below.
+  void aShorterPageTakesTheRoomAboveItsPanel() {
+    Fixture f;
+    f.window.show();
+    QWidget* panel = f.field("txtMoney")->parentWidget()->parentWidget()->parentWidget();
+    QWidget* page = panel->parentWidget();
+    const QRect drawn = nomorika::ui::toPixels(nomorika::ui::layout::pagePanel);
+    const int below = nomorika::ui::px(nomorika::ui::layout::pagePanelMarginBelow);
+    for (int lack : {0, 3, drawn.top()}) {
+      page->resize(page->width(), drawn.bottom() + 1 + below - lack);
+      QCOMPARE(panel->y(), drawn.top() - lack);
+      QCOMPARE(panel->height(), drawn.height());
+      QCOMPARE(page->height() - 1 - panel->geometry().bottom(), below);
+    }
+  }
+
+  // The menu bar speaks the interface's Gothic, as the pages do.
+  void theMenuBarIsInTheInterfaceFont() {
+    Fixture f;
+    const QFont font = f.window.menuBar()->font();
+    QCOMPARE(font.families(), nomorika::ui::interfaceFont(9).families());
+    QCOMPARE(font.pointSizeF(), 9.0);
+  }
+
+  // 比較・借り換え and 借入可能額 open beside the main window, to its right where
+  // the screen has room, else below it, else where they were; opened again,
+  // each stays where the user left it.
+  void aToolWindowOpensBesideTheMainWindow_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("room");
+    for (const char* action : {"Compare", "BorrowingLimit"}) {
+      for (const char* room : {"right", "below", "none"}) {
+        QTest::addRow("%s, room %s", action, room) << QString::fromUtf8(action) << QString::fromUtf8(room);
+      }
+    }
+  }
+  void aToolWindowOpensBesideTheMainWindow() {
+    QFETCH(QString, action);
+    QFETCH(QString, room);
+    Fixture f;
+    auto effects = f.effects();
+    QWidget* opened = nullptr;
+    QSize size;
+    const QPoint unplaced{7, 5};
+    auto open = [&](QWidget* owner) {
+      opened = new QWidget{owner, Qt::Window};
+      opened->setFixedSize(size);
+      opened->move(unplaced);
+      return opened;
+    };
+    effects.openCompare = [&](const nomorika::ui::PlatformEffects&, const nomorika::ui::LoanSnapshot&, QWidget* owner) {
+      return open(owner);
+    };
+    effects.openBorrowingLimit = [&](const nomorika::ui::PlatformEffects&,
+                                     const std::function<void(const nomorika::ui::LoanSnapshot&)>&,
+                                     QWidget* owner) { return open(owner); };
+    nomorika::ui::MainWindow window{effects};
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    QVERIFY(frame.right() < screen.right() && frame.bottom() < screen.bottom());
+    // Each as large as the room it is meant for, so that a pixel more would not fit.
+    QPoint expected = unplaced;
+    if (room == "right") {
+      size = {screen.right() - frame.right(), frame.height()};
+      expected = frame.topRight() + QPoint{1, 0};
+    } else if (room == "below") {
+      size = {screen.right() - frame.left() + 1, screen.bottom() - frame.bottom()};
+      expected = frame.bottomLeft() + QPoint{0, 1};
+    } else {
+      size = screen.size();
+    }
+    window.findChild<QAction*>(action)->trigger();
+    QVERIFY(opened);
+    QCOMPARE(opened->pos(), expected);
+    QVERIFY(opened->isVisible());
+    QWidget* first = opened;
+    first->move(unplaced + QPoint{3, 3});
+    window.findChild<QAction*>(action)->trigger();
+    QCOMPARE(opened, first);
+    QCOMPARE(first->pos(), (unplaced + QPoint{3, 3}));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -910,6 +911,162 @@ class PlanWindowTest : public QObject {
              f.window.findChild<QLabel*>("ScheduleInputs")->text());
     QCOMPARE(opened->findChild<QRadioButton*>("RoundDown")->isChecked(), roundDown);
     QCOMPARE(opened->schedule().totalPaid, f.window.schedule().totalPaid);
+  }
+
+  // A saved row opens only when the panels can show it as it is: each field of
+  // its kind, and every payment it names within the loan.
+  void aSavedRowOpensOnlyAsThePanelsTakeIt_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QByteArray>("prepayments");
+    QTest::addColumn<QByteArray>("rateChanges");
+    QTest::addColumn<QByteArray>("changed");  // other parts of the schedule, as saved
+    QTest::addColumn<bool>("opens");
+    const QByteArray none = "[]";
+    auto once = [](const char* after) {
+      return QByteArray{R"([{"afterPayment": )"} + after +
+             R"(, "amount": "1000", "type": "shortenTerm", "yearly": false, "count": 1}])";
+    };
+    auto yearly = [](const char* after, const char* count) {
+      return QByteArray{R"([{"afterPayment": )"} + after + R"(, "amount": "1000", "type": "reducePayment", )" +
+             R"("yearly": true, "count": )" + count + "}]";
+    };
+    auto withField = [](const char* field) {
+      return QByteArray{R"([{"afterPayment": 12, "type": "shortenTerm", "yearly": false, "count": 1, )"} + field + "}]";
+    };
+    QTest::newRow("a prepayment after the first payment") << "2" << once("1") << none << QByteArray{} << true;
+    QTest::newRow("a prepayment before the first payment") << "2" << once("0") << none << QByteArray{} << false;
+    QTest::newRow("a prepayment after the last payment but one") << "2" << once("23") << none << QByteArray{} << true;
+    QTest::newRow("yearly for every year that fits") << "2" << yearly("1", "2") << none << QByteArray{} << true;
+    QTest::newRow("yearly for a year more than fits") << "2" << yearly("1", "3") << none << QByteArray{} << false;
+    QTest::newRow("yearly no times") << "2" << yearly("1", "0") << none << QByteArray{} << false;
+    QTest::newRow("a 99-year loan's last payment but one") << "99" << once("1187") << none << QByteArray{} << true;
+    QTest::newRow("a 99-year loan's every year") << "99" << yearly("1", "99") << none << QByteArray{} << true;
+    QTest::newRow("no payment number")
+        << "2" << QByteArray{R"([{"amount": "1000", "type": "shortenTerm", "yearly": false, "count": 1}])"} << none
+        << QByteArray{} << false;
+    QTest::newRow("no count")
+        << "2" << QByteArray{R"([{"afterPayment": 12, "amount": "1000", "type": "shortenTerm", "yearly": false}])"}
+        << none << QByteArray{} << false;
+    QTest::newRow("the longest amount") << "2" << withField(R"("amount": "1234567890123")") << none << QByteArray{}
+                                        << true;
+    QTest::newRow("an amount a digit longer")
+        << "2" << withField(R"("amount": "12345678901234")") << none << QByteArray{} << false;
+    QTest::newRow("an amount with a comma")
+        << "2" << withField(R"("amount": "1,000")") << none << QByteArray{} << false;
+    QTest::newRow("an amount as a number") << "2" << withField(R"("amount": 1000)") << none << QByteArray{} << false;
+    QTest::newRow("a type the panel has not")
+        << "2" << QByteArray{R"([{"afterPayment": 12, "amount": "1000", "type": "both", "yearly": false, "count": 1}])"}
+        << none << QByteArray{} << false;
+    QTest::newRow("毎年 as a text")
+        << "2"
+        << QByteArray{R"([{"afterPayment": 12, "amount": "1000", "type": "shortenTerm", "yearly": "no", "count": 1}])"}
+        << none << QByteArray{} << false;
+    QTest::newRow("rows that are no list")
+        << "2" << QByteArray{R"({"afterPayment": 12})"} << none << QByteArray{} << false;
+    QTest::newRow("a rate change from the second payment")
+        << "2" << none << QByteArray{R"([{"fromPayment": 2, "rate": "2"}])"} << QByteArray{} << true;
+    QTest::newRow("a rate change from the first payment")
+        << "2" << none << QByteArray{R"([{"fromPayment": 1, "rate": "2"}])"} << QByteArray{} << false;
+    QTest::newRow("a rate change from the last payment")
+        << "2" << none << QByteArray{R"([{"fromPayment": 24, "rate": "2"}])"} << QByteArray{} << true;
+    QTest::newRow("a rate change after the last payment")
+        << "2" << none << QByteArray{R"([{"fromPayment": 25, "rate": "2"}])"} << QByteArray{} << false;
+    QTest::newRow("a rate as a number") << "2" << none << QByteArray{R"([{"fromPayment": 13, "rate": 2}])"}
+                                        << QByteArray{} << false;
+    QTest::newRow("the yearly view") << "2" << none << none << QByteArray{R"({"view": "yearly"})"} << true;
+    QTest::newRow("a view the window has not") << "2" << none << none << QByteArray{R"({"view": "weekly"})"} << false;
+    QTest::newRow("切り捨て") << "2" << none << none << QByteArray{R"({"rounding": "down"})"} << true;
+    QTest::newRow("a rounding the window has not")
+        << "2" << none << none << QByteArray{R"({"rounding": "up"})"} << false;
+    QTest::newRow("prepayments computed or not, unsaid")
+        << "2" << none << none << QByteArray{R"({"prepayments": {"rows": []}})"} << false;
+    QTest::newRow("rate changes computed or not, unsaid")
+        << "2" << none << none << QByteArray{R"({"rateChanges": {"fiveYearRule": true, "rows": []}})"} << false;
+    QTest::newRow("the five-year rule, unsaid")
+        << "2" << none << none << QByteArray{R"({"rateChanges": {"applied": false, "rows": []}})"} << false;
+  }
+
+  void aSavedRowOpensOnlyAsThePanelsTakeIt() {
+    QFETCH(QString, term);
+    QFETCH(QByteArray, prepayments);
+    QFETCH(QByteArray, rateChanges);
+    QFETCH(QByteArray, changed);
+    QFETCH(bool, opens);
+    auto json = [](const QByteArray& text) { return QJsonDocument::fromJson("[" + text + "]").array().at(0); };
+    QJsonObject schedule{
+        {"loan", QJsonObject{{"method", "equalPrincipal"},
+                             {"amount", "12,000,000"},
+                             {"bonusShare", ""},
+                             {"term", term},
+                             {"rate", "1"}}},
+        {"rounding", "halfUp"},
+        {"view", "monthly"},
+        {"prepayments", QJsonObject{{"applied", true}, {"rows", json(prepayments)}}},
+        {"rateChanges", QJsonObject{{"applied", true}, {"fiveYearRule", true}, {"rows", json(rateChanges)}}}};
+    if (!changed.isEmpty()) {
+      const QJsonObject parts = json(changed).toObject();
+      for (auto part = parts.begin(); part != parts.end(); ++part) schedule[part.key()] = part.value();
+    }
+    auto read = nomorika::ui::readSavedSchedule(nomorika::ui::planFileBytes(QJsonObject{{"schedule", schedule}}));
+    QCOMPARE(std::holds_alternative<nomorika::ui::SavedSchedule>(read), opens);
+    if (!opens) {
+      QCOMPARE(std::get<QString>(read), "このファイルは nomorika-loan の計画ファイルではありません。");
+      return;
+    }
+    const auto& saved = std::get<nomorika::ui::SavedSchedule>(read);
+    QCOMPARE(saved.loan.term, term.toStdString());
+    QCOMPARE(qsizetype(saved.prepayments.size()), schedule["prepayments"].toObject()["rows"].toArray().size());
+    QCOMPARE(qsizetype(saved.rateChanges.size()), schedule["rateChanges"].toObject()["rows"].toArray().size());
+    QCOMPARE(saved.yearly, schedule["view"] == "yearly");
+    QCOMPARE(saved.rounding, schedule["rounding"] == "down" ? Rounding::Down : Rounding::HalfUp);
+  }
+
+  // A screen reader names each control of a row, whose caption is a label beside it.
+  void eachControlOfARowIsNamedForAScreenReader_data() {
+    QTest::addColumn<bool>("rates");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("繰上返済: after which payment") << false << "PrepaymentAfter"
+                                                   << "何回目の返済後";
+    QTest::newRow("繰上返済: the amount") << false << "PrepaymentAmount"
+                                          << "繰上返済の金額";
+    QTest::newRow("繰上返済: how many times") << false << "PrepaymentCount"
+                                              << "回数";
+    QTest::newRow("繰上返済: 削除") << false << "PrepaymentRemove"
+                                    << "この行を削除";
+    QTest::newRow("金利の変化: from which payment") << true << "RateChangeFrom"
+                                                    << "何回目から";
+    QTest::newRow("金利の変化: the rate") << true << "RateChangeRate"
+                                          << "年利（％）";
+    QTest::newRow("金利の変化: 削除") << true << "RateChangeRemove"
+                                      << "この行を削除";
+  }
+
+  void eachControlOfARowIsNamedForAScreenReader() {
+    QFETCH(bool, rates);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    ScheduleFixture f{mortgage};
+    if (rates) f.window.rateChangePanel()->setRows({{13, "2"}}, true);
+    auto* row = f.window.findChild<QWidget*>(rates ? "RateChangeRow" : "PrepaymentRow");
+    QVERIFY(row);
+    auto* named = row->findChild<QWidget*>(control);
+    QVERIFY2(named, qPrintable(control));
+    QCOMPARE(named->accessibleName(), name);
+  }
+
+  // A plan that opens with no rows in a panel leaves no empty room where rows were.
+  void rowsReplacedByNoneLeaveNoRoom() {
+    PrepaymentPanel panel{359, [] {}};
+    panel.show();
+    panel.setRows(
+        {once(12, "1000", shorten), once(24, "1000", shorten), once(36, "1000", shorten), once(48, "1000", shorten)});
+    auto* area = panel.findChild<QScrollArea*>("PrepaymentRows");
+    QVERIFY(area->height() > 0);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    panel.setRows({});
+    QCOMPARE(area->height(), 0);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   }
 };
 

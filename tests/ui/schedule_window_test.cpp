@@ -1,12 +1,14 @@
 #include "ui/schedule/schedule_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -253,6 +255,7 @@ class ScheduleWindowTest : public QObject {
   void thePartsHaveTheirFontsAndNames() {
     ScheduleFixture f{mortgage};
     QCOMPARE(f.find<QLabel>("ScheduleNote")->font().pointSizeF(), 9.0);
+    QCOMPARE(f.find<QLabel>("CreditNote")->font().pointSizeF(), 9.0);
     QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->font().pointSizeF(), 11.0);
     QCOMPARE(f.find<QWidget>("ScheduleChart")->accessibleName(), "年ごとの元金・利息と年末残高のグラフ");
     QCOMPARE(f.find<QWidget>("ScheduleTable")->accessibleName(), "返済予定表");
@@ -430,12 +433,15 @@ class ScheduleWindowTest : public QObject {
   }
 
   void thePanelIsOffForAddOnAndBonusShares() {
-    for (const LoanSnapshot& loan : {LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"},
-                                     LoanSnapshot{Method::EqualInstallment, "1,000,000", "100,000", "5", "3"}}) {
+    for (const auto& [loan, why] : {std::pair{LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"},
+                                              "アドオン方式では、利息が借入時に決まるため計算しません。"},
+                                    std::pair{LoanSnapshot{Method::EqualInstallment, "1,000,000", "100,000", "5", "3"},
+                                              "賞与返済分のある借入では計算しません。"}}) {
       ScheduleFixture f{loan};
       auto* panel = f.window.prepaymentPanel();
       QVERIFY(!panel->isEnabled());
-      QVERIFY(!panel->toolTip().isEmpty());
+      QCOMPARE(panel->toolTip(), QString::fromUtf8(why));
+      QCOMPARE(f.window.rateChangePanel()->toolTip(), QString::fromUtf8(why));
     }
     ScheduleFixture principal{LoanSnapshot{Method::EqualPrincipal, "1,000,000", "", "5", "3"}};
     QVERIFY(principal.window.prepaymentPanel()->isEnabled());
@@ -883,6 +889,13 @@ class ScheduleWindowTest : public QObject {
         if (word.box.top() < footTop) QVERIFY2(word.box.bottom() < footTop, qPrintable(word.text));
       }
     }
+    // The columns span the page: the last one's figures end at the right margin of 15 mm.
+    const double rightMargin = 15 * 72 / 25.4;
+    for (int page = 1; page < laidOut.size(); ++page) {
+      double right = 0;
+      for (const Word& word : laidOut[page].words) right = std::max(right, word.box.right());
+      QVERIFY2(right > laidOut[page].size.width() - rightMargin - 5, qPrintable(QString::number(right)));
+    }
   }
 
   void longHeadingLinesWrapOnThePage_data() {
@@ -917,6 +930,20 @@ class ScheduleWindowTest : public QObject {
     QVERIFY2(first.contains("うち利息" + nomorika::ui::groupedYen(s.totalInterest) + "円"), qPrintable(first));
     QVERIFY2(first.contains("（5年ルール・125%ルール適用）"), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("%1回目から").arg(13 + 60 * (changes - 1))), qPrintable(first));
+    QVERIFY2(first.contains("借入額" + amount + "円"), qPrintable(first));
+    // A line that fits takes one line: the loan's line and the payment's follow one another.
+    const QList<Word>& words = pdfWords(f.savePath).value(0).words;
+    auto topmost = [&](const QString& start) {  // the heading's, above the chart's legend
+      QRectF box;
+      for (const Word& word : words) {
+        if (word.text.startsWith(start) && (box.isNull() || word.box.top() < box.top())) box = word.box;
+      }
+      return box;
+    };
+    const QRectF loan = topmost("借入額"), payment = topmost("毎月返済額");
+    QVERIFY(!loan.isNull() && !payment.isNull());
+    QVERIFY2(payment.top() - loan.top() < 1.6 * loan.height(),
+             qPrintable(QStringLiteral("%1 after %2").arg(payment.top()).arg(loan.top())));
   }
 
   // However many rate changes and prepayments, the window fits a 1366 × 768
@@ -1152,6 +1179,8 @@ class ScheduleWindowTest : public QObject {
                                        << "多く返済します";
     QTest::newRow("a fall costs less") << "2"
                                        << "少なく返済します";
+    QTest::newRow("the same rate again: 0 yen, not less") << "3"
+                                                          << "多く返済します";
   }
 
   void theRateChangeResultSaysMoreOrLess() {
@@ -1249,7 +1278,7 @@ class ScheduleWindowTest : public QObject {
                                 << QStringList{"完済", "新しい毎月返済額"};
     QTest::newRow("返済額軽減型") << reduce << "1000000"
                                   << QStringList{"繰上返済額 1,000,000 円", "新しい毎月返済額 121,974 円"}
-                                  << QStringList{"完済", "入力額より少なく", "短縮"};
+                                  << QStringList{"完済", "入力額より少なく", "短縮", "延長"};
     QTest::newRow("期間短縮型 of one payment's principal")
         << shorten << "56323" << QStringList{"繰上返済額 56,323 円", "返済期間 1か月 短縮"}
         << QStringList{"新しい毎月返済額"};
@@ -1451,6 +1480,124 @@ class ScheduleWindowTest : public QObject {
     QTest::keyClicks(f.field("txtMoney2"), "1000");
     QCOMPARE(windows[0]->model()->index(0, ScheduleTableModel::Principal).data().toString(), "55,556");
     QCOMPARE(f.beeps, 1);
+  }
+
+  // The table's model keeps the rules item views and screen readers rely on: a cell has no rows or columns of its
+  // own, in either view and with every column shown.
+  void theTablesModelKeepsTheItemModelRules_data() {
+    QTest::addColumn<bool>("yearly");
+    QTest::addColumn<bool>("rise");
+    QTest::newRow("monthly") << false << false;
+    QTest::newRow("yearly, with 未払利息") << true << true;
+  }
+
+  void theTablesModelKeepsTheItemModelRules() {
+    QFETCH(bool, yearly);
+    QFETCH(bool, rise);
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "30,000,000", "", "35", "1.5"}};
+    if (yearly) f.find<QRadioButton>("ViewYearly")->click();
+    if (rise) QTest::mouseClick(f.find<QPushButton>("RiseBy3"), Qt::LeftButton);
+    ScheduleTableModel* model = f.window.model();
+    QAbstractItemModelTester tester{model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    const QModelIndex cell = model->index(0, 0);
+    QVERIFY(cell.isValid());
+    QCOMPARE(model->rowCount(cell), 0);
+    QCOMPARE(model->columnCount(cell), 0);
+    QVERIFY(!static_cast<QAbstractItemModel*>(model)->hasChildren(cell));
+  }
+
+  // The PDF's document information names the schedule and the program that made it.
+  void thePdfNamesItsScheduleAndItsMaker() {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    ScheduleFixture f{mortgage};
+    f.savePath = dir.filePath("schedule.pdf");
+    QVERIFY(f.window.savePdf());
+    QProcess info;
+    info.start("pdfinfo", {f.savePath});
+    info.waitForFinished();
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(said.contains(QRegularExpression{"^Title: +返済予定表 – 元利均等$", QRegularExpression::MultilineOption}),
+             qPrintable(said));
+    QVERIFY2(said.contains(QRegularExpression{"^Creator: +nomorika-loan$", QRegularExpression::MultilineOption}),
+             qPrintable(said));
+  }
+
+  // The heading's texts can be selected and copied, as the figures of the main window can.
+  void theHeadingCanBeSelected() {
+    ScheduleFixture f{mortgage};
+    for (const char* name : {"ScheduleInputs", "ScheduleSummary"}) {
+      QVERIFY2(f.find<QLabel>(name)->textInteractionFlags().testFlag(Qt::TextSelectableByMouse), name);
+    }
+  }
+
+  // The platform's close shortcut (Ctrl+W) closes the window.
+  void theCloseShortcutClosesTheWindow() {
+    auto* window = new ScheduleWindow{mortgage, nomorika::ui::PlatformEffects{}};
+    QPointer<ScheduleWindow> alive{window};
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence::Close);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive.isNull());  // nothing of it stays behind
+  }
+
+  // Each choice and button of the window says in its tooltip what it does.
+  void eachControlSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("四捨五入") << "RoundHalfUp"
+                              << "円未満を四捨五入します（計算画面と同じ）。";
+    QTest::newRow("切り捨て") << "RoundDown"
+                              << "円未満を切り捨てます（多くの金融機関の請求と同じ）。";
+    QTest::newRow("ファイル保存") << "SavePlan"
+                                  << "借入の条件と繰上返済・金利の変化を、あとで開けるファイルに保存します。";
+    QTest::newRow("開く") << "OpenPlan"
+                          << "保存したファイルを、新しい返済予定表で開きます。";
+    QTest::newRow("+1％") << "RiseBy1"
+                          << "13回目から、年利を今より 1％ 高くして計算します。";
+    QTest::newRow("+3％") << "RiseBy3"
+                          << "13回目から、年利を今より 3％ 高くして計算します。";
+    QTest::newRow("5年ルール・125%ルール")
+        << "FiveYearRule"
+        << "5年ルール：金利が変わっても、毎月の返済額は5年ごと（61回目、121回目…）にしか見直しません。\n"
+           "125%ルール：見直し後の返済額は、それまでの1.25倍までです。\n"
+           "返済額で払いきれない利息は未払利息となり、最終回に一括で支払います。\n"
+           "これらのルールのない金融機関では外して下さい。";
+    QTest::newRow("子育て・若者夫婦世帯")
+        << "CreditChildRearing"
+        << "19歳未満の子のいる世帯、または夫婦のどちらかが40歳未満の世帯です。一部の住宅で借入限度額が上乗せされます。";
+    QTest::newRow("取得対価") << "CreditPrice"
+                              << "住宅と土地の取得対価。借入額より少ないと、控除の対象額はこの額までです（任意）。";
+  }
+
+  void eachControlSaysWhatItDoes() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    ScheduleFixture f{mortgage};
+    QCOMPARE(f.find<QWidget>(name.toUtf8().constData())->toolTip(), tip);
+  }
+
+  // 元金均等's payment falls month by month, so the heading gives the first and
+  // the last; the others pay the same each month and give that one.
+  void theHeadingGivesThePaymentsAsTheMethodMakesThem_data() {
+    QTest::addColumn<int>("method");
+    QTest::newRow("元利均等: the monthly payment") << int(Method::EqualInstallment);
+    QTest::newRow("元金均等: the first and the last") << int(Method::EqualPrincipal);
+    QTest::newRow("アドオン: the monthly payment") << int(Method::AddOn);
+  }
+
+  void theHeadingGivesThePaymentsAsTheMethodMakesThem() {
+    QFETCH(int, method);
+    ScheduleFixture f{LoanSnapshot{Method(method), "3,000,000", "", "5", "3"}};
+    const std::vector<nomorika::ScheduleRow>& rows = f.window.schedule().rows;
+    auto yen = [](std::int64_t amount) { return nomorika::ui::groupedYen(amount) + " 円"; };
+    const QString payments =
+        Method(method) == Method::EqualPrincipal
+            ? QStringLiteral("初回返済額 %1　最終回返済額 %2").arg(yen(rows.front().payment), yen(rows.back().payment))
+            : QStringLiteral("毎月返済額 %1").arg(yen(rows.front().payment));
+    QCOMPARE(f.find<QLabel>("ScheduleSummary")->text().split('\n').front(), payments);
   }
 };
 

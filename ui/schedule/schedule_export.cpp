@@ -144,7 +144,8 @@ int printSchedule(QPagedPaintDevice& device, const QString& title, const QString
   for (const QString& line : heading) {
     QRect box = painter.boundingRect(QRect{0, 0, page.width(), page.height()}, Qt::TextWordWrap, line);
     const int spacing = painter.fontMetrics().lineSpacing();
-    const int lines = std::max(1, (box.height() + spacing - 1) / spacing);
+    // To the nearest line: a line's box is a device pixel taller than its spacing in some fonts.
+    const int lines = std::max(1, (box.height() + spacing / 2) / spacing);
     headingBoxes.push_back(QRect{0, headingLinesHeight, page.width(), lineHeight * lines});
     headingLinesHeight += lineHeight * lines;
   }
