@@ -261,6 +261,11 @@ class CompareWindowTest : public QObject {
     }
     QCOMPARE(f.field("Properties")->text(), "2");
     QCOMPARE(f.field("Cancellation")->text(), "2,000");
+    // A count of properties: whole, and of two digits at most.
+    f.field("Properties")->selectAll();
+    QTest::keyClicks(f.field("Properties"), "1.5");
+    QTest::keyClicks(f.field("Properties"), "23");
+    QCOMPARE(f.field("Properties")->text(), "15");
     for (const char* name : {"CurrentMethod", "NewMethod", "FeeUnitNew"}) QVERIFY(f.find<QComboBox>(name));
     QVERIFY(!f.find<QCheckBox>("BorrowCosts")->isChecked());
     for (const char* name : {"Balance", "CurrentPayment", "NewPayment", "MonthlyDifference", "RemainingTotal",

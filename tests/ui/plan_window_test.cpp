@@ -1055,6 +1055,19 @@ class PlanWindowTest : public QObject {
     QCOMPARE(named->accessibleName(), name);
   }
 
+  // Each row's boxes take what they hold: a rate with its decimals, an amount in grouped yen.
+  void aRowsBoxesTakeTheirKindOfText() {
+    ScheduleFixture f{mortgage};
+    f.window.rateChangePanel()->setRows({{13, ""}}, false);
+    auto* rate = f.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>("RateChangeRate");
+    QTest::keyClicks(rate, "2.375");
+    QCOMPARE(rate->text(), "2.375");
+    auto* amount =
+        f.window.findChild<QWidget*>("PrepaymentRow")->findChild<nomorika::ui::EntryField*>("PrepaymentAmount");
+    QTest::keyClicks(amount, "1000000");
+    QCOMPARE(amount->text(), "1,000,000");
+  }
+
   // A plan that opens with no rows in a panel leaves no empty room where rows were.
   void rowsReplacedByNoneLeaveNoRoom() {
     PrepaymentPanel panel{359, [] {}};

@@ -246,7 +246,7 @@ class ScheduleWindowTest : public QObject {
 
   void warningsAndRefusalsAreInTheWarningColour() {
     ScheduleFixture f{mortgage};
-    for (const char* name : {"UnpaidInterestWarning", "PrepaymentRefusal", "RateChangeRefusal"}) {
+    for (const char* name : {"UnpaidInterestWarning", "PrepaymentRefusal", "RateChangeRefusal", "CreditWarning"}) {
       QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::WindowText), QColor{nomorika::ui::warningRed});
     }
   }
@@ -534,6 +534,8 @@ class ScheduleWindowTest : public QObject {
     };
     int yearlyPages = pagesOf(f.savePath);
     QVERIFY2(yearlyPages >= 2 && yearlyPages <= 3, qPrintable(QString::number(yearlyPages)));
+    // The page opens with the window's title, 返済予定表 – and the method; nothing else prints that word.
+    QVERIFY2(pdfPages(f.savePath).front().contains("返済予定表"), qPrintable(pdfPages(f.savePath).front().left(300)));
     f.find<QRadioButton>("ViewMonthly")->click();
     f.savePath = dir.filePath("monthly.pdf");
     QVERIFY(f.window.savePdf());
