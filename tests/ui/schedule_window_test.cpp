@@ -551,9 +551,14 @@ class ScheduleWindowTest : public QObject {
     nomorika::test::addLanguageColumn();
     QTest::addColumn<QStringList>("onFirst");
     QTest::addColumn<QStringList>("columns");
-    const QStringList japanese{"借入額 30,000,000 円", "返済総額", "元金", "利息", "年末残高", "毎月返済額", "年目"};
-    const QStringList english{"Amount: 30,000,000 yen", "Total repaid", "Principal", "Interest", "Balance",
-                              "Monthly payment",        "Year"};
+    // Each axis's top and middle labels too: 万円 of principal and interest, of the balance, of the payment.
+    const QStringList axes{"160", "80", "3,200", "1,600", "16.0", "8.0"};
+    const QStringList japanese =
+        QStringList{"借入額 30,000,000 円", "返済総額", "元金", "利息", "年末残高", "毎月返済額", "年目"} + axes;
+    const QStringList english =
+        QStringList{"Amount: 30,000,000 yen", "Total repaid", "Principal", "Interest", "Balance",
+                    "Monthly payment",        "Year"} +
+        axes;
     QTest::newRow("PDF保存") << false << Language::Japanese << japanese << QStringList{"回", "返済額", "残高"};
     QTest::newRow("印刷, to a PDF printer")
         << true << Language::Japanese << japanese << QStringList{"回", "返済額", "残高"};
