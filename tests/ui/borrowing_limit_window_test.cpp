@@ -19,8 +19,12 @@
 #include "ui/result_figure.h"
 #include "ui/style.h"
 
+using nomorika::test::bothLanguages;
 using nomorika::test::Fixture;
 using nomorika::test::InLanguage;
+using nomorika::test::nameOf;
+using nomorika::test::notEnglish;
+using nomorika::test::shownTexts;
 using nomorika::ui::BorrowingLimitWindow;
 using nomorika::ui::EntryField;
 using nomorika::ui::Language;
@@ -28,43 +32,6 @@ using nomorika::ui::LoanSnapshot;
 using nomorika::ui::ResultFigure;
 
 namespace {
-
-constexpr Language languages[] = {Language::Japanese, Language::English};
-const char* nameOf(Language language) { return language == Language::English ? "English" : "Japanese"; }
-
-// Every text the window shows or gives a screen reader, but what is typed.
-QStringList textsOf(QWidget* window) {
-  QStringList texts{window->windowTitle()};
-  for (QWidget* widget : window->findChildren<QWidget*>()) {
-    // Qt names a tab row's scroll buttons once, in its language then; they stay hidden while the tabs fit.
-    if (qobject_cast<QTabBar*>(widget->parentWidget())) continue;
-    texts << widget->toolTip() << widget->accessibleName();
-    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
-    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
-      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
-    }
-    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
-      for (int column = 0; column < table->columnCount(); ++column) {
-        texts << table->horizontalHeaderItem(column)->text();
-        for (int row = 0; row < table->rowCount(); ++row) texts << table->item(row, column)->text();
-      }
-    }
-  }
-  return texts;
-}
-
-// The texts with Japanese outside a pair of parentheses or punctuation beyond ASCII: English that was missed.
-QStringList notEnglish(const QStringList& texts) {
-  static const QRegularExpression japaneseInParentheses{R"(\([^()]*[^\x00-\x7f][^()]*\))"};
-  QStringList found;
-  for (const QString& text : texts) {
-    QString rest = QString{text}.remove(japaneseInParentheses);
-    if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() > 0x7f; })) found << text;
-  }
-  return found;
-}
 
 // A 借入可能額 window on its own, whose beeps and handed-over loans are the test's.
 struct LimitFixture {
@@ -282,7 +249,7 @@ class BorrowingLimitWindowTest : public QObject {
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("message");
     auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
-    for (Language language : languages) {
+    for (Language language : bothLanguages) {
       auto row = [&](const char* name) -> QTestData& {
         return QTest::addRow("%s: %s", nameOf(language), name) << language;
       };
@@ -471,7 +438,7 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(table->accessibleName(), "Borrowing limit by rate");
     f.window.setWay(BorrowingLimitWindow::FromBudget);  // the other way's texts too
     f.type({"MonthlyBudget=100000", "BonusBudget=50000"});
-    const QStringList missed = notEnglish(textsOf(&f.window));
+    const QStringList missed = notEnglish(shownTexts(f.window));
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
   }
 
@@ -517,7 +484,7 @@ class BorrowingLimitWindowTest : public QObject {
       }
       return shown;
     };
-    const QStringList enteredBefore = entered(), figuresBefore = figures(), japanese = textsOf(&f.window);
+    const QStringList enteredBefore = entered(), figuresBefore = figures(), japanese = shownTexts(f.window);
     const QString messageBefore = f.message();
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(dynamic_cast<EntryField*>(focused));
@@ -532,12 +499,12 @@ class BorrowingLimitWindowTest : public QObject {
       QCOMPARE(f.find<QTableWidget>("LimitByRate")->horizontalHeaderItem(0)->text(), "Rate");
       QCOMPARE(f.find<QLabel>("LimitByRateCaption")->text(), "Limit by rate, same payments");
       QCOMPARE(f.message().isEmpty(), messageBefore.isEmpty());
-      const QStringList missed = notEnglish(textsOf(&f.window));
+      const QStringList missed = notEnglish(shownTexts(f.window));
       QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
     }
     QCOMPARE(entered(), enteredBefore);
     QCOMPARE(figures(), figuresBefore);
-    QCOMPARE(textsOf(&f.window), japanese);  // every word as it was
+    QCOMPARE(shownTexts(f.window), japanese);  // every word as it was
   }
 
   // Nothing cut and nothing overlapping, with the longest reason and every line of a result shown.
@@ -546,7 +513,7 @@ class BorrowingLimitWindowTest : public QObject {
     QTest::addColumn<int>("way");
     QTest::addColumn<QStringList>("typed");
     auto income = int(BorrowingLimitWindow::FromIncome), budget = int(BorrowingLimitWindow::FromBudget);
-    for (Language language : languages) {
+    for (Language language : bothLanguages) {
       QTest::addRow("%s: as it opens", nameOf(language)) << language << income << QStringList{};
       QTest::addRow("%s: a limit with an age warning", nameOf(language))
           << language << income << QStringList{"Income=6000000", "Age=64"};
@@ -771,7 +738,7 @@ class BorrowingLimitWindowTest : public QObject {
     QTest::addColumn<int>("way");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("loan");  // amount, bonus share, term, rate
-    for (Language language : languages) {
+    for (Language language : bothLanguages) {
       QTest::addRow("%s: from an income", nameOf(language))
           << language << int(BorrowingLimitWindow::FromIncome) << QStringList{"Income=6000000"}
           << QStringList{"45,470,000", "", "35", "3"};

@@ -135,23 +135,9 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Every text the window shows or says, in the order of its controls: captions, items, tooltips and spoken names.
+// Every text the window shows or says, its chart's names too.
 QStringList textsOf(const QWidget& window) {
-  QStringList texts{window.windowTitle()};
-  for (const QWidget* widget : window.findChildren<QWidget*>()) {
-    // Qt names a tab bar's scroll buttons once, when it makes them; they are Qt's, not the window's.
-    if (qobject_cast<const QTabBar*>(widget->parentWidget())) continue;
-    texts << widget->accessibleName() << widget->toolTip();
-    if (auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
-    if (auto* choice = qobject_cast<const QComboBox*>(widget)) {
-      for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
-    }
-    if (auto* tabs = qobject_cast<const QTabBar*>(widget)) {
-      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
-    }
-  }
+  QStringList texts = nomorika::test::shownTexts(window);
   if (auto* chart = dynamic_cast<const Chart*>(window.findChild<QWidget*>("CompareChart"))) {
     const ChartModel model = chart->model();
     for (const auto& axis : model.axes) texts << axis.title;
@@ -161,16 +147,7 @@ QStringList textsOf(const QWidget& window) {
 }
 
 // The texts with Japanese outside parentheses, or punctuation that English does not use.
-QStringList notEnglishTexts(const QWidget& window) {
-  static const QRegularExpression parenthesised{QStringLiteral("\\([^()]*\\)")};
-  static const QRegularExpression japanese{
-      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}…–]")};
-  QStringList found;
-  for (const QString& text : textsOf(window)) {
-    if (QString{text}.remove(parenthesised).contains(japanese)) found << text;
-  }
-  return found;
-}
+QStringList notEnglishTexts(const QWidget& window) { return nomorika::test::notEnglish(textsOf(window)); }
 
 // The captions of the window's rows and figures: its labels without a name of their own.
 QStringList captionsOf(const QWidget& window) {
@@ -183,11 +160,9 @@ QStringList captionsOf(const QWidget& window) {
 
 const QStringList offerA{"AmountA=30000000", "TermA=35", "RateA=1.5"};
 
-constexpr Language languages[] = {Language::Japanese, Language::English};
-
 // A row of a table that runs in each language, its language the first column.
 QTestData& rowIn(Language language, const char* name) {
-  return QTest::addRow("%s, %s", name, language == Language::English ? "English" : "Japanese") << language;
+  return QTest::addRow("%s, %s", name, nomorika::test::nameOf(language)) << language;
 }
 
 // What is typed, and the refusal it brings in each language.
@@ -202,7 +177,7 @@ void addRefusalRows(std::initializer_list<Refused> cases) {
   nomorika::test::addLanguageColumn();
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("refusal");
-  for (Language language : languages) {
+  for (Language language : nomorika::test::bothLanguages) {
     for (const Refused& c : cases) {
       rowIn(language, c.name) << c.typed << QString::fromUtf8(language == Language::English ? c.english : c.japanese);
     }
@@ -355,7 +330,7 @@ class CompareWindowTest : public QObject {
     nomorika::test::addLanguageColumn();
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("figures");
-    for (Language language : languages) {
+    for (Language language : nomorika::test::bothLanguages) {
       rowIn(language, "元利均等 at a fixed rate, with the taxes filled in")
           << offerA << QStringList{"91,855", "38,579,007", "8,579,007", "50,000", "38,629,007", ""};
       rowIn(language, "元金均等 pays its most first")
@@ -859,7 +834,7 @@ class CompareWindowTest : public QObject {
     QTest::addColumn<bool>("red");
     const QStringList published{"CurrentAmount=20000000", "CurrentTerm=20", "CurrentRate=3.5", "NewRate=2.5"};
     const QStringList noCosts{"StampDutyNew=", "RegistrationTaxNew=", "Properties="};
-    for (Language language : languages) {
+    for (Language language : nomorika::test::bothLanguages) {
       rowIn(language, "the published case, nothing to recover")
           << (published + noCosts) << Figures{{"Balance", "20,000,000"}, {"CurrentPayment", "115,991"},
                                               {"NewPayment", "105,980"}, {"MonthlyDifference", "-10,011"},
@@ -1079,7 +1054,7 @@ class CompareWindowTest : public QObject {
                                                    "FeeUnitB=#1",  "FeeYenB=550000",         "CompareRounding=#1",
                                                    "NewMethod=#1", "CurrentAmount=30000000", "NewRate=0.8"};
     QByteArray bytes[2];
-    for (Language language : languages) {
+    for (Language language : nomorika::test::bothLanguages) {
       InLanguage in{language};
       CompareFixture f;
       f.type(typed);

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
 
 #include "ui/language.h"
 
@@ -27,6 +30,47 @@ struct InLanguage {
   InLanguage(const InLanguage&) = delete;
   InLanguage& operator=(const InLanguage&) = delete;
 };
+
+inline constexpr ui::Language bothLanguages[] = {ui::Language::Japanese, ui::Language::English};
+inline const char* nameOf(ui::Language language) { return language == ui::Language::English ? "English" : "Japanese"; }
+
+// Every text the window shows or gives a screen reader, but what is typed: captions, choices, tab and
+// table texts, tooltips and spoken names, in the order of its controls.
+inline QStringList shownTexts(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    // Qt names a tab row's scroll buttons once, in its language then; they stay hidden while the tabs fit.
+    if (qobject_cast<const QTabBar*>(widget->parentWidget())) continue;
+    texts << widget->toolTip() << widget->accessibleName();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (auto* choice = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
+    }
+    if (auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+    if (auto* table = qobject_cast<const QTableWidget*>(widget)) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        texts << table->horizontalHeaderItem(column)->text();
+        for (int row = 0; row < table->rowCount(); ++row) texts << table->item(row, column)->text();
+      }
+    }
+  }
+  return texts;
+}
+
+// The texts with Japanese outside a pair of parentheses, or punctuation beyond ASCII: English that was missed.
+inline QStringList notEnglish(const QStringList& texts) {
+  static const QRegularExpression japaneseInParentheses{QStringLiteral(R"(\([^()]*[^\x00-\x7f][^()]*\))")};
+  QStringList found;
+  for (const QString& text : texts) {
+    QString rest = QString{text}.remove(japaneseInParentheses);
+    if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() > 0x7f; })) found << text;
+  }
+  return found;
+}
 
 // Qt Test rows over both languages, for behaviour that must not depend on them.
 inline void addLanguageColumn() { QTest::addColumn<ui::Language>("language"); }

@@ -1413,10 +1413,8 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(english.mid(6), (QStringList{"No.", "Year", "Payment", "Principal", "Interest", "Year-end balance",
                                           "1 to 12", "Principal, interest (10,000 yen)"}));
     // Nothing Japanese outside the terms in brackets, and no full-width marks.
-    for (QString text : english) {
-      text.remove(QRegularExpression{"\\([^()]*[^\\x00-\\x7f][^()]*\\)"});
-      QVERIFY2(!text.contains(QRegularExpression{"[^\\x00-\\x7f]"}), qPrintable(text));
-    }
+    const QStringList missed = nomorika::test::notEnglish(english);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
     QCOMPARE(figures(), shown);
     QCOMPARE(table->selectionModel()->selectedIndexes(),
              QModelIndexList{f.window.model()->index(3, ScheduleTableModel::Payment)});
