@@ -115,9 +115,13 @@ inline QStringList cutTexts(QWidget* window) {
         cut << describe(button, text);
       }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      // A choice is whole when the box is as wide as Qt makes a box for that one text in its font.
       for (int i = 0; i < combo->count(); ++i) {
-        if (metrics.horizontalAdvance(combo->itemText(i)) + 24 > combo->width())
-          cut << describe(combo, combo->itemText(i));
+        QComboBox measure;
+        measure.setFont(combo->font());
+        measure.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        measure.addItem(combo->itemText(i));
+        if (measure.sizeHint().width() > combo->width()) cut << describe(combo, combo->itemText(i));
       }
     } else if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty()) {
       if (metrics.horizontalAdvance(group->title()) + 16 > group->width()) cut << describe(group, group->title());

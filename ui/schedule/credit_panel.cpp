@@ -68,13 +68,12 @@ EntryField* amountField(const char* name, const std::function<void()>& beep) {
 QComboBox* chooser(const char* name) {
   auto* box = new QComboBox;
   box->setObjectName(QString::fromUtf8(name));
-  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // measured again when its choices are reworded
+  // As wide as its longest choice, measured again when the choices are reworded; never drawn narrower,
+  // so where room is short the panel scrolls sideways instead.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  box->setSizePolicy(QSizePolicy::Minimum, box->sizePolicy().verticalPolicy());
   return box;
 }
-
-// A list's least width is measured once, before its choices are worded: held as wide as its longest
-// choice, it is never drawn cut, and where room is short the panel scrolls sideways instead.
-void holdWidthOfChoices(QComboBox* box) { box->setMinimumWidth(box->sizeHint().width()); }
 
 QLabel* line(const char* name) {
   auto* label = new QLabel;
@@ -211,7 +210,6 @@ void CreditPanel::retranslate() {
   for (int i = 0; i < static_cast<int>(std::size(kindChoices)); ++i) {
     kind_->setItemText(i + 1, tr(kindChoices[i].caption));
   }
-  for (QComboBox* box : {year_, month_, kind_}) holdWidthOfChoices(box);
   const std::pair<QWidget*, QString> captions[] = {
       {year_, tr("入居年月")},  {kind_, tr("住宅の種類")},    {permit_, tr("建築確認の時期")},
       {price_, tr("取得対価")}, {incomeTax_, tr("所得税額")}, {taxableIncome_, tr("課税総所得金額等")},
@@ -316,7 +314,6 @@ void CreditPanel::updateChoices() {
   const std::optional<int> deadline = earlyPermitDeadline(year);
   permit_->setItemText(0, tr("%1年末まで").arg(deadline.value_or(year)));
   permit_->setItemText(1, tr("%1年以降").arg(deadline.value_or(year) + 1));
-  holdWidthOfChoices(permit_);
   std::optional<HomeKind> home = kind();
   permit_->setEnabled(home == HomeKind::NewOther);
   childRearing_->setEnabled(!home || mortgageCreditRule(year, *home, true, earlyPermit())->limit !=
