@@ -550,6 +550,24 @@ class ChartTest : public QObject {
     QVERIFY(!shows(image, rightOfThePlot, axisGrey));
   }
 
+  // The top label is the widest here ("1,000" over "800"): it is drawn whole, clear of the title.
+  void theWidestLabelIsDrawnWhole() {
+    ChartModel model = oneAxis({{ChartSeries::Kind::Line, "A", Qt::red, 0, {9'500'000, 0}}});
+    QImage image = drawnAtDpi(model, {1200, 800}, 192);
+    ChartLayout layout{model, QRectF{0, 0, 1200, 800}, &image};
+    const QRectF& plot = layout.plot();
+    const AxisScale& scale = layout.scales()[0];
+    QCOMPARE(scale.top(), 1000.0);
+    const int axisLine = qRound(plot.left() - 1), top = int(plot.top()), middle = int(plot.center().y());
+    auto title = inkedColumns(image, 0, axisLine - 3, middle - 20, middle + 20);
+    QCOMPARE(title.size(), 1);
+    QRect label = inkBounds(image, QRect{QPoint{title[0].second + 1, top - 14}, QPoint{axisLine - 8, top + 14}});
+    const QFontMetricsF metrics{nomorika::ui::interfaceFont(8), &image};
+    QVERIFY2(label.width() >= metrics.tightBoundingRect(QStringLiteral("1,000")).width() - 2,
+             qPrintable(QString::number(label.width())));
+    QVERIFY(label.left() > title[0].second + 2);
+  }
+
   // The grid lies level with the first axis's ticks; the axes are crisp lines.
   void theGridAndTheAxesAreCrispLines() {
     ChartModel model = oneAxis({{ChartSeries::Kind::Line, "A", Qt::red, 0, {1'000'000, 0}}});
@@ -630,12 +648,19 @@ class ChartTest : public QObject {
     QVERIFY(nomorika::ui::chartToolTip(model, 1).contains(" B</td>"));
     drawn(model, {600, 400}, 1);
 
+    // Without figures too, the years' title is the text's colour, not that of a right axis's series.
     ChartModel empty;
-    empty.axes = {{QStringLiteral("万円")}};
+    empty.axes = {{QStringLiteral("万円")}, {QStringLiteral("返済額（万円）")}};
+    const QColor blue{0x20, 0x20, 0xc0};
+    empty.series = {{ChartSeries::Kind::Line, "B", blue, 1, {}}};
     ChartLayout nothing{empty, QRectF{0, 0, 600, 400}, &device};
     QVERIFY(nothing.scales()[0].top() > 0);
     QVERIFY(!nothing.yearAt(nothing.plot().center()));
-    drawn(empty, {600, 400}, 1);
+    QImage image = drawnAtDpi(empty, {2400, 1600}, 384);
+    const QRectF plot = ChartLayout{empty, QRectF{0, 0, 2400, 1600}, &image}.plot();
+    const QRect belowThePlot{int(plot.left()), int(plot.bottom()) + 8, int(plot.width()), 120};
+    QVERIFY(shows(image, belowThePlot, QColor{0x30, 0x30, 0x30}));
+    QVERIFY(!shows(image, belowThePlot, blue.darker(130)));
   }
 };
 

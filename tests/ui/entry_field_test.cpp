@@ -320,11 +320,14 @@ class EntryFieldTest : public QObject {
       QVERIFY2(!menuAction(*empty, caption)->isEnabled(), caption);
     }
     QApplication::clipboard()->setText("5");
-    play(field, "1234{SELALL}");
+    play(field, "1234");
+    QVERIFY(menuAction(*field.createContextMenu(), "すべてを選択")->isEnabled());
+    play(field, "{SELALL}");
     auto filled = field.createContextMenu();
     for (const char* caption : {"元に戻す", "切り取り", "コピー", "貼り付け", "削除"}) {
       QVERIFY2(menuAction(*filled, caption)->isEnabled(), caption);
     }
+    QVERIFY(!menuAction(*filled, "すべてを選択")->isEnabled());
     menuAction(*filled, "削除")->trigger();
     QCOMPARE(field.text(), "");
     field.createContextMenu();
