@@ -810,8 +810,10 @@ class BorrowingLimitWindowTest : public QObject {
     menu[1]->trigger();
     QCOMPARE(f.window.findChildren<BorrowingLimitWindow*>().size(), 1);
 
+    QTRY_COMPARE(QApplication::activeWindow(), limits);
     QTest::keyClicks(limits->findChild<EntryField*>("Income"), "6000000");
     QTest::mouseClick(limits->findChild<QPushButton*>("UseLimit"), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeWindow(), &f.window);  // the figures in front, the schedule one Ctrl+T away
     QCOMPARE(f.find<QTabWidget>("SSTab1")->currentIndex(), 0);
     QCOMPARE(f.field("txtMoney")->text(), "45,470,000");
     QCOMPARE(f.field("txtMoneyB")->text(), "");

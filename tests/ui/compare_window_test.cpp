@@ -866,6 +866,11 @@ class CompareWindowTest : public QObject {
                          "StampDutyNew=",          "RegistrationTaxNew=", "Properties=",     "PayoffFee=33000"}
           << Figures{{"Saving", "-33,000"}, {"BreakEven", ""}, {"MonthlyDifference", "0"}}
           << QStringList{"借り換えで 33,000 円損になります", "Refinancing costs 33,000 yen more"} << true;
+      rowIn(language, "the same rate and no costs: neither gain nor loss")
+          << QStringList{"CurrentAmount=20000000", "CurrentTerm=20",      "CurrentRate=3.5", "NewRate=3.5",
+                         "StampDutyNew=",          "RegistrationTaxNew=", "Properties="}
+          << Figures{{"Saving", "0"}, {"BreakEven", ""}}
+          << QStringList{"借り換えても損得はありません", "Refinancing neither saves nor costs anything"} << false;
       rowIn(language, "every cost of moving, on the balance")
           << (published + QStringList{"FeePercentNew=2.2", "GuaranteeNew=400000", "ScrivenerNew=100000", "Properties=3",
                                       "PayoffFee=33000", "GuaranteeRefund=50000"})

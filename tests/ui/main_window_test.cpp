@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <random>
 
 #include "tests/ui/language_fixture.h"
@@ -812,8 +813,13 @@ class MainWindowTest : public QObject {
     QSize size;
     const QPoint unplaced{7, 5};
     auto open = [&](QWidget* owner) {
+      // Sized by its layout, as every tool window is: its size is known once it is adjusted.
       opened = new QWidget{owner, Qt::Window};
-      opened->setFixedSize(size);
+      auto* layout = new QVBoxLayout{opened};
+      layout->setContentsMargins(0, 0, 0, 0);
+      auto* content = new QWidget;
+      content->setFixedSize(size);
+      layout->addWidget(content);
       opened->move(unplaced);
       return opened;
     };
@@ -847,9 +853,12 @@ class MainWindowTest : public QObject {
     QVERIFY(opened->isVisible());
     QWidget* first = opened;
     first->move(unplaced + QPoint{3, 3});
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
     window.findChild<QAction*>(action)->trigger();
     QCOMPARE(opened, first);
     QCOMPARE(first->pos(), (unplaced + QPoint{3, 3}));
+    QTRY_COMPARE(QApplication::activeWindow(), first);  // brought to the front, not opened behind
   }
 };
 
