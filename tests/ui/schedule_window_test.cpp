@@ -951,6 +951,13 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!loan.isNull() && !payment.isNull());
     QVERIFY2(payment.top() - loan.top() < 1.6 * loan.height(),
              qPrintable(QStringLiteral("%1 after %2").arg(payment.top()).arg(loan.top())));
+    // A line that wraps takes the room of all its lines: nothing on the page is drawn over another thing.
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      for (qsizetype j = i + 1; j < words.size(); ++j) {
+        const QRectF both = words[i].box.intersected(words[j].box);
+        QVERIFY2(both.width() < 1 || both.height() < 1, qPrintable(words[i].text + " over " + words[j].text));
+      }
+    }
   }
 
   // However many rate changes and prepayments, the window fits a 1366 × 768
