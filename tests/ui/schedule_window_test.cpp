@@ -598,6 +598,18 @@ class ScheduleWindowTest : public QObject {
       }
     }
     QVERIFY(textOfPage(2).contains("29,948,519"));
+    // The chart stands two thirds as tall as the printed width, at least half of that its scale: the left axis's
+    // middle label, 80, a sixth of the width below its top one, 160.
+    const Page laidOut = pdfWords(path).value(0);
+    auto levelOf = [&](const QString& label) {
+      for (const Word& word : laidOut.words) {
+        if (word.text == label) return word.box.center().y();
+      }
+      return 0.0;
+    };
+    const double printedWidth = laidOut.size.width() - 2 * 15 * 72 / 25.4;
+    QVERIFY2(levelOf("80") - levelOf("160") > printedWidth / 6,
+             qPrintable(QStringLiteral("80 at %1, 160 at %2").arg(levelOf("80")).arg(levelOf("160"))));
   }
 
   void theChartHoldsTheYearlyFigures() {
