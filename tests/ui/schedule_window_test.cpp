@@ -8,7 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPointer>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <climits>
 #include <csignal>
 #include <optional>
 #include <tuple>
@@ -82,6 +85,72 @@ class FullDisk {
 #else
   static constexpr bool possible = false;  // no limit on a file's size to stand in for a full disk
 #endif
+};
+
+// A printer that takes every page, and once the job is sent stands in the state
+// given, as a printer says whether it printed.
+class StandInPrinter final : public QPrintEngine, public QPaintEngine {
+ public:
+  explicit StandInPrinter(QPrinter::PrinterState after) : QPaintEngine{AllFeatures}, after_{after} {}
+  void install(QPrinter& printer) {
+    struct Engines : QPrinter {
+      using QPrinter::setEngines;  // protected, for printers of other kinds
+    };
+    (printer.*&Engines::setEngines)(this, this);
+  }
+  int pages = 0;
+
+  bool begin(QPaintDevice*) override {
+    state_ = QPrinter::Active;
+    pages = 1;
+    return true;
+  }
+  bool end() override {
+    state_ = after_;
+    return true;
+  }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPath(const QPainterPath&) override {}
+  using QPaintEngine::drawPolygon;
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override {}
+  Type type() const override { return User; }
+
+  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { properties_[key] = value; }
+  QVariant property(PrintEnginePropertyKey key) const override { return properties_.value(key); }
+  bool newPage() override {
+    ++pages;
+    return true;
+  }
+  bool abort() override { return false; }
+  int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+    switch (metric) {  // A4 inside margins of 15 mm, in points
+      case QPaintDevice::PdmWidth:
+        return 510;
+      case QPaintDevice::PdmHeight:
+        return 757;
+      case QPaintDevice::PdmWidthMM:
+        return 180;
+      case QPaintDevice::PdmHeightMM:
+        return 267;
+      case QPaintDevice::PdmDepth:
+        return 32;
+      case QPaintDevice::PdmNumColors:
+        return INT_MAX;
+      case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+      case QPaintDevice::PdmDevicePixelRatioScaled:
+        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default:
+        return 72;  // dots per inch
+    }
+  }
+  QPrinter::PrinterState printerState() const override { return state_; }
+
+ private:
+  QPrinter::PrinterState after_, state_ = QPrinter::Idle;
+  QHash<PrintEnginePropertyKey, QVariant> properties_;
 };
 
 // Each page's text as poppler reads it back, laid out as printed.
@@ -598,6 +667,18 @@ class ScheduleWindowTest : public QObject {
       }
     }
     QVERIFY(textOfPage(2).contains("29,948,519"));
+    // The chart stands two thirds as tall as the printed width, at least half of that its scale: the left axis's
+    // middle label, 80, a sixth of the width below its top one, 160.
+    const Page laidOut = pdfWords(path).value(0);
+    auto levelOf = [&](const QString& label) {
+      for (const Word& word : laidOut.words) {
+        if (word.text == label) return word.box.center().y();
+      }
+      return 0.0;
+    };
+    const double printedWidth = laidOut.size.width() - 2 * 15 * 72 / 25.4;
+    QVERIFY2(levelOf("80") - levelOf("160") > printedWidth / 6,
+             qPrintable(QStringLiteral("80 at %1, 160 at %2").arg(levelOf("80")).arg(levelOf("160"))));
   }
 
   void theChartHoldsTheYearlyFigures() {
@@ -846,6 +927,27 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.warnings.size(), 1);
   }
 
+  void aPrinterSaysWhetherItPrinted_data() {
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("printed") << int{QPrinter::Idle} << true;
+    QTest::newRow("the printer failed") << int{QPrinter::Error} << false;
+    QTest::newRow("the job cancelled at the printer") << int{QPrinter::Aborted} << false;
+  }
+
+  // Every page goes to the printer; what became of the job shows in its state after.
+  void aPrinterSaysWhetherItPrinted() {
+    QFETCH(int, after);
+    QFETCH(bool, printed);
+    ScheduleFixture f{mortgage};
+    StandInPrinter printer{QPrinter::PrinterState(after)};
+    f.printTo = [&](QPrinter& chosen) { printer.install(chosen); };
+    QCOMPARE(f.window.print(), printed);
+    QVERIFY2(printer.pages > 2, qPrintable(QString::number(printer.pages)));  // the chart's and 360 payments'
+    QCOMPARE(f.warnings.size(), printed ? 0 : 1);
+    if (!printed) QVERIFY2(f.warnings[0].contains("印刷できませんでした"), qPrintable(f.warnings[0]));
+  }
+
   void everyPdfPageHasItsColumnsRowsAndNumber_data() {
     QTest::addColumn<QString>("term");
     QTest::addColumn<bool>("yearly");
@@ -951,6 +1053,13 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(!loan.isNull() && !payment.isNull());
     QVERIFY2(payment.top() - loan.top() < 1.6 * loan.height(),
              qPrintable(QStringLiteral("%1 after %2").arg(payment.top()).arg(loan.top())));
+    // A line that wraps takes the room of all its lines: nothing on the page is drawn over another thing.
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      for (qsizetype j = i + 1; j < words.size(); ++j) {
+        const QRectF both = words[i].box.intersected(words[j].box);
+        QVERIFY2(both.width() < 1 || both.height() < 1, qPrintable(words[i].text + " over " + words[j].text));
+      }
+    }
   }
 
   // However many rate changes and prepayments, the window fits a 1366 × 768
