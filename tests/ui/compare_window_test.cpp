@@ -765,6 +765,7 @@ class CompareWindowTest : public QObject {
     QTest::newRow("a letter in an amount") << "amount" << QJsonValue{"3O,000,000"};
     QTest::newRow("two points in a rate") << "rate" << QJsonValue{"1.5.1"};
     QTest::newRow("a number for a text") << "term" << QJsonValue{35};
+    QTest::newRow("a point in the change year") << "changeYear" << QJsonValue{"2.5"};
     QTest::newRow("a method the comparison has not") << "method" << QJsonValue{"addOn"};
   }
   void aHandEditedTextIsRefused() {

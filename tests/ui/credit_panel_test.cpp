@@ -618,6 +618,8 @@ class CreditPanelTest : public QObject {
       if (!label->isVisibleTo(&f.panel)) continue;
       QVERIFY2(label->mapTo(view, QPoint{0, 0}).y() >= fieldsBottom, name);
     }
+    // No taller than that, so that the tab leaves the chart its room: the table begins below the view.
+    if (kindChosen) QVERIFY(f.table()->mapTo(view, QPoint{0, 0}).y() >= view->height());
     const QStringList cut = nomorika::test::cutTexts(&f.panel);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }

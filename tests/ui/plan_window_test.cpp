@@ -969,6 +969,8 @@ class PlanWindowTest : public QObject {
         << "2" << none << QByteArray{R"([{"fromPayment": 1, "rate": "2"}])"} << QByteArray{} << false;
     QTest::newRow("a rate change from the last payment")
         << "2" << none << QByteArray{R"([{"fromPayment": 24, "rate": "2"}])"} << QByteArray{} << true;
+    QTest::newRow("a rate change from a 99-year loan's last payment")
+        << "99" << none << QByteArray{R"([{"fromPayment": 1188, "rate": "2"}])"} << QByteArray{} << true;
     QTest::newRow("a rate change after the last payment")
         << "2" << none << QByteArray{R"([{"fromPayment": 25, "rate": "2"}])"} << QByteArray{} << false;
     QTest::newRow("a rate as a number") << "2" << none << QByteArray{R"([{"fromPayment": 13, "rate": 2}])"}

@@ -501,6 +501,39 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(qlonglong(f.window.schedule().totalPaid), total);
   }
 
+  // A fall of the rate keeps the payment until its review, so 1,000,000 yen at 10 % falling to 1 % ends at
+  // payment 53 of 60; a 返済額軽減型 prepayment after payment 24 still spreads the rest over the term's 36.
+  void aReducedPaymentIsSpreadOverTheTermLeft_data() {
+    QTest::addColumn<QString>("prepaid");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("35 yen left: under a yen a payment")
+        << "589977"
+        << "残り36回の返済額が1円未満になります。残り 590,012 円 を全額返済するか、期間短縮型にして下さい。";
+    QTest::newRow("36 yen left: a yen a payment") << "589976"
+                                                  << "";
+  }
+
+  void aReducedPaymentIsSpreadOverTheTermLeft() {
+    QFETCH(QString, prepaid);
+    QFETCH(QString, refusal);
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "1,000,000", "", "5", "10"}};
+    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    f.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->setText("1");
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.window.schedule().rows.back().number, 53);
+    f.find<QSpinBox>("PrepaymentAfter")->setValue(24);
+    QTest::keyClicks(f.find<nomorika::ui::EntryField>("PrepaymentAmount"), prepaid);
+    f.find<QRadioButton>("ReducePayment")->click();
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, refusal.isEmpty() ? 0 : 1);
+    QCOMPARE(f.find<QLabel>("PrepaymentRefusal")->text(), refusal);
+    if (refusal.isEmpty()) {
+      QCOMPARE(f.window.schedule().rows.back().number, 60);
+      QVERIFY2(f.find<QLabel>("PrepaymentResult")->text().contains("新しい毎月返済額 1 円"),
+               qPrintable(f.find<QLabel>("PrepaymentResult")->text()));
+    }
+  }
+
   void thePanelIsOffForAddOnAndBonusShares() {
     for (const auto& [loan, why] : {std::pair{LoanSnapshot{Method::AddOn, "1,000,000", "", "5", "3"},
                                               "アドオン方式では、利息が借入時に決まるため計算しません。"},
@@ -1329,9 +1362,39 @@ class ScheduleWindowTest : public QObject {
     QVERIFY(f.find<QLabel>("UnpaidInterestWarning")->isVisibleTo(&f.window));
   }
 
+  // 10,000 yen over 35 years at 1 %, rising to 4 % a payment before the review, which the 125 % rule caps.
+  void theUnpaidInterestWarningShowsFromOneYen_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<qlonglong>("unpaid");
+    QTest::newRow("to 4 %: 1 yen unpaid") << "4" << 1LL;
+    QTest::newRow("to 2 %: none") << "2" << 0LL;
+  }
+
+  void theUnpaidInterestWarningShowsFromOneYen() {
+    QFETCH(QString, rate);
+    QFETCH(qlonglong, unpaid);
+    ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "10,000", "", "35", "1"}};
+    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    auto* row = f.window.findChild<QWidget*>("RateChangeRow");
+    row->findChild<QSpinBox*>()->setValue(60);
+    row->findChild<nomorika::ui::EntryField*>()->setText(rate);
+    QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
+    QCOMPARE(f.beeps, 0);
+    std::int64_t most = 0;
+    for (const nomorika::ScheduleRow& each : f.window.schedule().rows) most = std::max(most, each.unpaidInterest);
+    QCOMPARE(qlonglong(most), unpaid);
+    auto* warning = f.find<QLabel>("UnpaidInterestWarning");
+    QCOMPARE(warning->isVisibleTo(&f.window), unpaid > 0);
+    if (unpaid > 0) QCOMPARE(warning->toolTip(), "未払利息は最も多いときで 1 円 になります。");
+  }
+
   void thePanelsKeepTheirLimits() {
     ScheduleFixture f{mortgage};
-    QCOMPARE(f.find<QSpinBox>("PrepaymentAfter")->maximum(), 359);                  // one before the last payment
+    QCOMPARE(f.find<QSpinBox>("PrepaymentAfter")->maximum(), 359);  // one before the last payment
+    QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
+    auto* count = f.window.findChildren<QSpinBox*>("PrepaymentCount").back();
+    count->setValue(0);
+    QCOMPARE(count->value(), 1);  // a row's yearly count is one at the least
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);  // no rows
     QCOMPARE(f.beeps, 1);
     QCOMPARE(f.find<QLabel>("RateChangeRefusal")->text(), "金利が変わる回と年利を入力して下さい。");
@@ -1398,6 +1461,8 @@ class ScheduleWindowTest : public QObject {
     QTest::newRow("期間短縮型 of one payment's principal")
         << shorten << "56323" << QStringList{"繰上返済額 56,323 円", "返済期間 1か月 短縮"}
         << QStringList{"新しい毎月返済額"};
+    QTest::newRow("期間短縮型 of fifty payments' principal")
+        << shorten << "2995737" << QStringList{"返済期間 4年2か月 短縮"} << QStringList{"新しい毎月返済額"};
     QTest::newRow("a pay-off") << reduce << "99999999" << QStringList{"残りを一括で完済します。", "返済期間 27年 短縮"}
                                << QStringList{"入力額より少なく", "新しい毎月返済額"};
   }
@@ -1618,6 +1683,39 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(model->rowCount(cell), 0);
     QCOMPARE(model->columnCount(cell), 0);
     QVERIFY(!static_cast<QAbstractItemModel*>(model)->hasChildren(cell));
+  }
+
+  // A switch of language announces every column's name and every row's 回, as the rules allow: an empty
+  // model announces no rows.
+  void aSwitchOfLanguageAnnouncesEveryHeaderAndRow_data() {
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("the window's schedule") << false;
+    QTest::newRow("a model without rows") << true;
+  }
+
+  void aSwitchOfLanguageAnnouncesEveryHeaderAndRow() {
+    QFETCH(bool, empty);
+    ScheduleFixture f{mortgage};
+    ScheduleTableModel standalone;
+    ScheduleTableModel* model = empty ? &standalone : f.window.model();
+    QAbstractItemModelTester tester{model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QSignalSpy headers{model, &ScheduleTableModel::headerDataChanged};
+    QSignalSpy cells{model, &ScheduleTableModel::dataChanged};
+    {
+      InLanguage english{Language::English};
+      if (empty) model->retranslate();  // the window retranslates its own
+    }
+    QVERIFY(!headers.isEmpty());
+    QCOMPARE(headers.front().at(0).value<Qt::Orientation>(), Qt::Horizontal);
+    QCOMPARE(headers.front().at(1).toInt(), 0);
+    QCOMPARE(headers.front().at(2).toInt(), model->columnCount() - 1);
+    if (empty) {
+      QVERIFY(cells.isEmpty());
+      return;
+    }
+    QVERIFY(!cells.isEmpty());
+    QCOMPARE(cells.front().at(0).toModelIndex(), model->index(0, ScheduleTableModel::Number));
+    QCOMPARE(cells.front().at(1).toModelIndex(), model->index(model->rowCount() - 1, ScheduleTableModel::Number));
   }
 
   // The PDF's document information names the schedule and the program that made it.

@@ -395,7 +395,7 @@ ScheduleWindow::Saying ScheduleWindow::whyPlanRefused(const std::vector<Prepayme
   for (std::size_t made = 0; made < asked.size(); ++made) {
     std::optional<Schedule> with = planSchedule(std::span{asked}.first(made + 1), rates);
     if (!with) {
-      Saying why = whyPrepaymentRefused(asked[made].prepayment, *before);
+      Saying why = whyPrepaymentRefused(asked[made].prepayment, *before, lastByTerm(*before));
       const QString row = QString::number(asked[made].row + 1);
       switch (naming) {
         case RowNaming::None:
@@ -571,7 +571,14 @@ void ScheduleWindow::applyPrepayments() {
   recompute();
 }
 
-ScheduleWindow::Saying ScheduleWindow::whyPrepaymentRefused(const Prepayment& asked, const Schedule& before) {
+int ScheduleWindow::lastByTerm(const Schedule& plan) const {
+  int removed = 0;
+  for (const PrepaymentOutcome& made : plan.prepayments) removed += made.monthsShortened;
+  return 12 * QString::fromStdString(loan_.term).toInt() - removed;
+}
+
+ScheduleWindow::Saying ScheduleWindow::whyPrepaymentRefused(const Prepayment& asked, const Schedule& before,
+                                                            int lastPayment) {
   const std::vector<ScheduleRow>& rows = before.rows;
   auto paid = std::find_if(rows.begin(), rows.end(),
                            [&](const ScheduleRow& row) { return row.number == asked.afterPayment && !row.prepayment; });
@@ -599,11 +606,13 @@ ScheduleWindow::Saying ScheduleWindow::whyPrepaymentRefused(const Prepayment& as
       };
     }
   }
-  const auto remaining = static_cast<std::int64_t>(rows.end() - paid - 1);
+  // Spread over the term's payments left, though the plan may end sooner: a fall of the rate under the
+  // five-year rule keeps the payment until its review.
+  const int remaining = lastPayment - asked.afterPayment;
   if (principal < owed && asked.type == PrepaymentType::ReducePayment && owed - principal < remaining) {
     return [remaining, left = owed + paid->unpaidInterest] {
       return tr("残り%n回の返済額が1円未満になります。残り %1 を全額返済するか、期間短縮型にして下さい。", nullptr,
-                static_cast<int>(remaining))
+                remaining)
           .arg(yen(left));
     };
   }

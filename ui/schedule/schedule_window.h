@@ -110,9 +110,11 @@ class ScheduleWindow : public QMainWindow {
   // True when there is no failure to tell the user of.
   bool written(const QString& failure);
   QString resultOfPrepayments() const;
+  // The last payment by the loan's term, less the payments the plan's prepayments removed.
+  int lastByTerm(const Schedule& plan) const;
   // Why the library refused the prepayment, in the borrower's terms, from the
-  // plan with the prepayments before it.
-  static Saying whyPrepaymentRefused(const Prepayment& asked, const Schedule& before);
+  // plan with the prepayments before it, whose term ends at `lastPayment`.
+  static Saying whyPrepaymentRefused(const Prepayment& asked, const Schedule& before, int lastPayment);
   // The change of the loan's end that the prepayments make, or empty.
   QString changeOfTerm() const;
 
