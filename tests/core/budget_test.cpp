@@ -241,6 +241,8 @@ TEST(BorrowingLimitFromBudget, MonthlyAndBonusParts) {
       {{"100,000", "50,000", "1", "0"}, 1'300'000, 100'000},
       {{"1", "", "35", "3"}, 0, 0},  // too little for 1万円
       {{"9,999,999,999", "1,000,000", "1", "0"}, largestLoan, 0},
+      // The largest loan's payment exactly, which the search's first guess puts a step above the allowance.
+      {{"277,777,500", "", "3", "0"}, largestLoan, 0},
       // The monthly part is 9,000,000,000; the bonus part gives way to the rest.
       {{"750,000,000", "4,000,000,000", "1", "0"}, largestLoan, 999'990'000},
   };

@@ -197,6 +197,7 @@ TEST(Refinance, RefusesWhatCannotBeComputed) {
       {"an add-on loan taken", {published, 0, {Method::AddOn, "20", "2.5"}, {0, false}, Rounding::Down}},
       {"payments made below 0", {published, -1, lower, {0, false}, Rounding::Down}},
       {"every payment made", {published, 240, lower, {0, false}, Rounding::Down}},
+      {"more payments made than the loan has", {published, 241, lower, {0, false}, Rounding::Down}},
       {"no current rate", {{EI, "20,000,000", "20", ""}, 0, lower, {0, false}, Rounding::Down}},
       {"a current amount of 0", {{EP, "0", "20", "3.5"}, 0, lower, {0, false}, Rounding::Down}},
       {"a current term of 0", {{EI, "20,000,000", "0", "3.5"}, 0, lower, {0, false}, Rounding::Down}},

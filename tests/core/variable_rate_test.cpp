@@ -126,6 +126,18 @@ TEST(VariableRate, WithoutTheRuleAChangeFromTheSecondPaymentIsFollowedAtOnce) {
   EXPECT_EQ(mostUnpaid(*s), 0);
 }
 
+// A payment clears the loan early only when its principal part reaches the balance: here the payment
+// recomputed at the rise leaves 18,092 yen after payment 875, which the last payment repays.
+TEST(VariableRate, APaymentThatLeavesSomethingOwedIsNotTheLast) {
+  const RateChange rise[] = {{33, "14.551"}};
+  auto s = scheduleEqualInstallmentVariable("84,819,725", "73", "2.835", Rounding::HalfUp, rise, false);
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->rows.size(), 876U);
+  EXPECT_EQ(s->rows[874].payment, 1'016'861);
+  EXPECT_EQ(s->rows[874].balance, 18'092);
+  EXPECT_EQ(s->rows[875].payment, 18'092 + 219);
+}
+
 TEST(VariableRate, EqualPrincipalKeepsItsPrincipalAndFollowsTheRate) {
   RateChange change[] = {{13, "3.375"}};
   auto fixed = scheduleEqualPrincipal("10,000,000", "30", "2.375", Rounding::Down);
