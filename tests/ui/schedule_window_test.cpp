@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -311,6 +312,33 @@ class ScheduleWindowTest : public QObject {
                                                                               .arg(margins)
                                                                               .arg(table->columnWidth(column))));
     }
+  }
+
+  // A wider window gives its room to the chart and the panels, the table keeping the width it has, as
+  // it opened (every column in view) or as the user set it; its last column reaches its right edge.
+  void aWiderWindowWidensTheChartAndThePanels_data() {
+    QTest::addColumn<int>("moved");  // the splitter moved right by the user, in pixels
+    QTest::newRow("as it opened") << 0;
+    QTest::newRow("the table widened by hand") << 150;
+  }
+  void aWiderWindowWidensTheChartAndThePanels() {
+    QFETCH(int, moved);
+    ScheduleFixture f{mortgage};
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* splitter = f.window.findChild<QSplitter*>();
+    QVERIFY(splitter);
+    QList<int> before = splitter->sizes();
+    if (moved) splitter->setSizes(before = {before[0] + moved, before[1] - moved});
+    f.window.resize(f.window.width() + 500, f.window.height());
+    QTRY_VERIFY(splitter->sizes() != before);
+    const QList<int> after = splitter->sizes();
+    QVERIFY2(after[0] == before[0] && after[1] == before[1] + 500,
+             qPrintable(QStringLiteral("%1 → %2, %3 → %4").arg(before[0]).arg(after[0]).arg(before[1]).arg(after[1])));
+    auto* table = f.find<QTableView>("ScheduleTable");
+    QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(header->sectionViewportPosition(header->count() - 1) + header->sectionSize(header->count() - 1),
+             table->viewport()->width());
   }
 
   void warningsAndRefusalsAreInTheWarningColour() {

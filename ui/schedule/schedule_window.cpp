@@ -175,8 +175,9 @@ void ScheduleWindow::buildControls() {
   auto* splitter = new QSplitter;
   splitter->addWidget(table);
   splitter->addWidget(side);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  // The table already shows every column: a wider window widens the chart and the panels.
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
 
   auto* client = new QWidget;
   setCentralWidget(client);
