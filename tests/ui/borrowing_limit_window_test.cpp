@@ -282,6 +282,11 @@ class BorrowingLimitWindowTest : public QObject {
           << "0"
           << "毎月の返済に回せる額 0 円"
           << "他の借入の返済で、この借入に回せる額が残りません。";
+      row("other loans leave 1 yen a month: too little for 1万円")
+          << income << QStringList{"Income=80", "OtherRepayments=12"} << "0"
+          << "0"
+          << "毎月の返済に回せる額 1 円"
+          << "毎月の返済に回せる額が、1万円の借入の返済額に足りません。";
       row("an income too small for 1万円, with no other loans")
           << income << QStringList{"Income=30"} << "0"
           << "0"
