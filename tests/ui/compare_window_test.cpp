@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "schedule/schedule.h"
 #include "tests/ui/language_fixture.h"
 #include "tests/ui/live_objects.h"
 #include "tests/ui/offscreen_main.h"
@@ -454,6 +455,14 @@ class CompareWindowTest : public QObject {
     const std::vector<std::int64_t>& paid = f.find<Chart>("CompareChart")->model().series.at(0).yen;
     QCOMPARE(paid.at(0), 12 * 91855);
     QCOMPARE(paid.at(1) == 24 * 91855, heldFiveYears);
+    // Year 2 starts with payment 13: the library's schedule with the change there, to the yen.
+    const nomorika::RateChange change[] = {{13, "4.5"}};
+    auto expected =
+        nomorika::scheduleEqualInstallmentVariable("30,000,000", "35", "1.5", nomorika::Rounding::Down, change, rule);
+    QVERIFY(expected);
+    std::int64_t secondYear = 0;
+    for (std::size_t k = 12; k < 24; ++k) secondYear += expected->rows[k].payment;
+    QCOMPARE(paid.at(1), 12 * 91855 + secondYear);
     QVERIFY(f.yen("Result1A") > 38579007);  // a rise costs more
     f.type({"MethodA=#1"});
     QVERIFY(!f.find<QCheckBox>("FiveYearRuleA")->isEnabled());  // 元金均等 has no payment to hold
@@ -526,12 +535,15 @@ class CompareWindowTest : public QObject {
 
   void columnsAreAddedAndRemoved() {
     CompareFixture f;
-    f.type(offerA + QStringList{"AmountB=20000000", "TermB=20", "RateB=0.5", "ScrivenerB=80000"});
+    f.type(offerA + QStringList{"AmountB=20000000", "TermB=20", "RateB=0.5", "ScrivenerB=80000", "FeeUnitB=#1",
+                                "FeeYenB=55000"});
     f.find<QPushButton>("AddOffer")->click();
     QCOMPARE(f.window.offerCount(), 3);
     // The new column starts as a copy of the last, its taxes its own.
     QCOMPARE(f.field("AmountC")->text(), "20,000,000");
     QCOMPARE(f.field("ScrivenerC")->text(), "80,000");
+    QCOMPARE(f.find<QComboBox>("FeeUnitC")->currentIndex(), 1);
+    QCOMPARE(f.field("FeeYenC")->text(), "55,000");
     QCOMPARE(f.results('C'), f.results('B'));
     QVERIFY(f.find<QPushButton>("RemoveA")->isEnabled());
     f.type({"RateC=0.7", "StampDutyC=1"});
