@@ -395,6 +395,12 @@ class ScheduleWindowTest : public QObject {
       QCOMPARE(f.cell(row, ScheduleTableModel::Number).startsWith(QString::number(r.number)), true);
       QCOMPARE(f.cell(row, ScheduleTableModel::Number).contains(english ? " bonus" : " 賞与"), r.bonus);
     }
+    // The payment's number reads from the left, the figures line up on the right.
+    auto alignment = [&](int column) { return f.window.model()->index(0, column).data(Qt::TextAlignmentRole).toInt(); };
+    QCOMPARE(alignment(ScheduleTableModel::Number), int(Qt::AlignLeft | Qt::AlignVCenter));
+    for (int column : {ScheduleTableModel::Payment, ScheduleTableModel::Balance}) {
+      QCOMPARE(alignment(column), int(Qt::AlignRight | Qt::AlignVCenter));
+    }
     QCOMPARE(f.window.windowTitle(), (english ? "Repayment schedule - " : "返済予定表 – ") + loan.methodName());
     // A fixed rate leaves no interest unpaid, so no column or warning for it.
     QCOMPARE(f.window.model()->columnCount(), 6);
