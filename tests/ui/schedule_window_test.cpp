@@ -124,6 +124,12 @@ class StandInPrinter final : public QPrintEngine, public QPaintEngine {
     ++pages;
     return true;
   }
+  void drawLines(const QLineF* lines, int count) override {
+    for (int i = 0; i < count; ++i) {
+      if (lines[i].dy() == 0 && lines[i].dx() >= metric(QPaintDevice::PdmWidth)) ++pageWideRules;
+    }
+  }
+  int pageWideRules = 0;  // lines across the page
   bool abort() override { return false; }
   int metric(QPaintDevice::PaintDeviceMetric metric) const override {
     switch (metric) {  // A4 inside margins of 15 mm, in points
@@ -1011,6 +1017,7 @@ class ScheduleWindowTest : public QObject {
     f.printTo = [&](QPrinter& chosen) { printer.install(chosen); };
     QCOMPARE(f.window.print(), printed);
     QVERIFY2(printer.pages > 2, qPrintable(QString::number(printer.pages)));  // the chart's and 360 payments'
+    QCOMPARE(printer.pageWideRules, printer.pages - 1);  // under the column names on each page of the table
     QCOMPARE(f.warnings.size(), printed ? 0 : 1);
     if (!printed) QVERIFY2(f.warnings[0].contains("印刷できませんでした"), qPrintable(f.warnings[0]));
   }
