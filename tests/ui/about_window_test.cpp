@@ -7,6 +7,7 @@
 #include "tests/ui/language_fixture.h"
 #include "tests/ui/offscreen_main.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/etched_line.h"
 
 using nomorika::test::Fixture;
 using nomorika::test::pageNames;
@@ -233,6 +234,14 @@ class AboutWindowTest : public QObject {
     QVERIFY(panel);
     QCOMPARE(panel->geometry(), about->rect());
     QCOMPARE(panel->palette().color(QPalette::Window), QColor{Qt::white});
+    // The etched rule across it stops short of either edge.
+    std::vector<QWidget*> rules;
+    for (auto* widget : about->findChildren<QWidget*>()) {
+      if (dynamic_cast<nomorika::ui::EtchedLine*>(widget)) rules.push_back(widget);
+    }
+    QCOMPARE(rules.size(), std::size_t(1));
+    QVERIFY2(rules[0]->x() >= 8 && rules[0]->geometry().right() < about->width() - 8,
+             qPrintable(QString::number(rules[0]->width())));
   }
 };
 
