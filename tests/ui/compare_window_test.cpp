@@ -195,6 +195,7 @@ class CompareWindowTest : public QObject {
     CompareFixture f;
     QCOMPARE(f.window.objectName(), "CompareWindow");
     QCOMPARE(f.window.windowTitle(), "比較・借り換え");
+    QCOMPARE(f.window.font().pointSizeF(), 10.0);  // the interface font, as in the other tool windows
     auto* tabs = f.find<QTabWidget>("CompareTabs");
     QCOMPARE(QStringList({tabs->tabText(0), tabs->tabText(1)}), QStringList({"比較", "借り換え"}));
     QCOMPARE(tabs->currentIndex(), 0);
@@ -778,6 +779,7 @@ class CompareWindowTest : public QObject {
     QTest::newRow("two points in a rate") << "rate" << QJsonValue{"1.5.1"};
     QTest::newRow("a number for a text") << "term" << QJsonValue{35};
     QTest::newRow("a point in the change year") << "changeYear" << QJsonValue{"2.5"};
+    QTest::newRow("a point in the term") << "term" << QJsonValue{"2.5"};
     QTest::newRow("a method the comparison has not") << "method" << QJsonValue{"addOn"};
   }
   void aHandEditedTextIsRefused() {
@@ -898,6 +900,9 @@ class CompareWindowTest : public QObject {
           << Figures{{"NewTermPlaceholder", "33"}} << QStringList{} << false;
       rowIn(language, "after 25 payments, rounded up to a whole year")
           << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=25", "NewRate=1"}
+          << Figures{{"NewTermPlaceholder", "33"}} << QStringList{} << false;
+      rowIn(language, "after 35 payments, a month over 32 years rounded up")
+          << QStringList{"CurrentAmount=30000000", "CurrentTerm=35", "CurrentRate=2", "PaymentsMade=35", "NewRate=1"}
           << Figures{{"NewTermPlaceholder", "33"}} << QStringList{} << false;
     }
   }
@@ -1294,22 +1299,28 @@ class CompareWindowTest : public QObject {
     }
   }
 
-  // What is typed is captioned in red, from 方式 to the last cost; what is computed in navy, from 毎月返済額 on.
+  // What is typed is captioned in red, from 方式 to the last cost; what is computed in navy, from 毎月返済額 on,
+  // and the refinancing's results too.
   void theCaptionsOfInputsAndResultsHaveTheirColours_data() {
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("typed");
-    QTest::newRow("方式") << "方式" << true;
-    QTest::newRow("その他, the last cost") << "その他" << true;
-    QTest::newRow("毎月返済額, the first result") << "毎月返済額" << false;
-    QTest::newRow("差額") << "差額" << false;
+    QTest::newRow("方式") << 0 << "方式" << true;
+    QTest::newRow("その他, the last cost") << 0 << "その他" << true;
+    QTest::newRow("毎月返済額, the first result") << 0 << "毎月返済額" << false;
+    QTest::newRow("差額") << 0 << "差額" << false;
+    QTest::newRow("残高, the refinancing's first result") << 1 << "残高" << false;
+    QTest::newRow("諸費用を引いた効果") << 1 << "諸費用を引いた効果" << false;
+    QTest::newRow("損益分岐, its last") << 1 << "損益分岐" << false;
   }
   void theCaptionsOfInputsAndResultsHaveTheirColours() {
+    QFETCH(int, page);
     QFETCH(QString, caption);
     QFETCH(bool, typed);
     CompareFixture f;
-    QWidget* comparison = f.find<QTabWidget>("CompareTabs")->widget(0);
+    QWidget* shown = f.find<QTabWidget>("CompareTabs")->widget(page);
     QLabel* found = nullptr;
-    for (auto* label : comparison->findChildren<QLabel*>()) {
+    for (auto* label : shown->findChildren<QLabel*>()) {
       if (label->text() == caption && label->objectName().isEmpty()) found = label;
     }
     QVERIFY(found);

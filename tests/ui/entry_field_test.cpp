@@ -328,6 +328,11 @@ class EntryFieldTest : public QObject {
       QVERIFY2(menuAction(*filled, caption)->isEnabled(), caption);
     }
     QVERIFY(!menuAction(*filled, "すべてを選択")->isEnabled());
+    // Each item names its shortcut after a tab, as Qt's own menus do; 削除 has none.
+    QCOMPARE(menuAction(*filled, "元に戻す")->text(),
+             QCoreApplication::translate("QLineEdit", "&Undo") + '\t' +
+                 QKeySequence{QKeySequence::Undo}.toString(QKeySequence::NativeText));
+    QVERIFY(!menuAction(*filled, "削除")->text().contains('\t'));
     menuAction(*filled, "削除")->trigger();
     QCOMPARE(field.text(), "");
     field.createContextMenu();
