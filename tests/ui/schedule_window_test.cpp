@@ -1067,10 +1067,13 @@ class ScheduleWindowTest : public QObject {
     for (const Page& page : laidOut) {
       double footTop = 0;
       for (const Word& word : page.words) footTop = std::max(footTop, word.box.top());
+      QStringList foot;  // the words on the page number's line
       for (const Word& word : page.words) {
         QVERIFY2(word.box.left() >= 30 && word.box.right() <= page.size.width() - 30, qPrintable(word.text));
         if (word.box.top() < footTop) QVERIFY2(word.box.bottom() < footTop, qPrintable(word.text));
+        if (word.box.bottom() > footTop) foot << word.text;
       }
+      QVERIFY2(QRegularExpression{"^\\d+ / \\d+$"}.match(foot.join(' ')).hasMatch(), qPrintable(foot.join(' ')));
     }
     // The columns span the page: the last one's figures end at the right margin of 15 mm.
     const double rightMargin = 15 * 72 / 25.4;
