@@ -206,6 +206,11 @@ TEST(Schedule, AddOnSplitsEachPaymentInProportion) {
   auto rounded = scheduleAddOn("1,000", "", "1", "5", Rounding::HalfUp);  // 87.5 → 88, owed 1,050
   EXPECT_EQ(rounded->rows.size(), 12U);
   EXPECT_EQ(rounded->rows.back().payment, 1'050 - 11 * 88);
+  // A loan of fewer yen than payments ends once repaid, with no payments of 0 yen after.
+  auto tiny = scheduleAddOn("10", "", "1", "0", Rounding::HalfUp);  // 0.83 → 1 yen a month
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->rows.size(), 10U);
+  EXPECT_EQ(tiny->rows.back().payment, 1);
   // At 0 % every yen paid is principal.
   auto free = scheduleAddOn("1,000", "300", "1", "0", Rounding::Down);
   for (const ScheduleRow& row : free->rows) {
