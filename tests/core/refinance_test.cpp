@@ -172,6 +172,22 @@ TEST(Refinance, TheCurrentLoanGoesOnAsItsOwnScheduleBillsIt) {
   }
 }
 
+// Moved to 10 years, the new loan costs more a month until it ends, then nothing: the costs are
+// recovered when the current payments from payment 121 on, less nothing, have made up for the first 120
+// and the costs: with payment 220 here.
+TEST(Refinance, OnceALoanHasEndedItsPaymentsAreNothing) {
+  auto current = scheduleEqualInstallment("20,000,000", "", "20", "3.5", Rounding::Down);
+  auto next = scheduleEqualInstallment("20,000,000", "", "10", "2.5", Rounding::Down);
+  ASSERT_TRUE(current && next);
+  ASSERT_EQ(next->rows.size(), 120U);
+  std::int64_t savedBy220 = 0;
+  for (std::size_t k = 0; k < 220; ++k) savedBy220 += current->rows[k].payment - (k < 120 ? next->rows[k].payment : 0);
+  ASSERT_GT(savedBy220, 0);
+  auto r = Call{published, 0, {EI, "10", "2.5"}, {savedBy220, false}, Rounding::Down}();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->breakEven, 220);
+}
+
 TEST(Refinance, TheSameLoanAgainSavesNothing) {
   const Loan loans[] = {published, {EP, "10,000,000", "10", "2"}, {EI, "30,000,000", "35", "0"}};
   for (const Loan& loan : loans) {
