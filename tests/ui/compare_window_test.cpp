@@ -254,6 +254,20 @@ class CompareWindowTest : public QObject {
     QCOMPARE(f.beeps, 0);
   }
 
+  // A figure's box is as wide as the widest figure from the start: the table does not shift as figures come.
+  void theFiguresBoxesKeepTheirSize() {
+    CompareFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* total = f.find<ResultFigure>("Result4A");
+    const QRect before = total->geometry();
+    f.type({"AmountA=9999999999", "TermA=99", "RateA=100"});
+    QVERIFY(!total->text().isEmpty());
+    QApplication::processEvents();
+    QCOMPARE(total->geometry(), before);
+    QVERIFY(total->width() >= total->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999,999")));
+  }
+
   void eachTabStartsAtItsFirstField() {
     CompareFixture f;
     f.window.show();
