@@ -677,6 +677,9 @@ class CreditPanelTest : public QObject {
     f.fill();
     QCOMPARE(f.window.model()->columnCount(), 7);
     QCOMPARE(f.window.model()->headerData(6, Qt::Horizontal, Qt::DisplayRole), "控除額");
+    // Its name says how the years are counted; the other columns need no such word.
+    QVERIFY(f.window.model()->headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith("住宅ローン控除："));
+    QVERIFY(!f.window.model()->headerData(5, Qt::Horizontal, Qt::ToolTipRole).isValid());
     // Year t of the loan holds the credit of the t-th year from moving in.
     QCOMPARE(f.cell(0, 6), "210,000");
     QCOMPARE(f.cell(1, 6), "205,400");

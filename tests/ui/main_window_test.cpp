@@ -207,6 +207,7 @@ class MainWindowTest : public QObject {
                            caption->geometry().center().y() < result->geometry().bottom();
           if (onItsLine && !dynamic_cast<nomorika::ui::ResultFigure*>(caption)) {
             QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+            QCOMPARE(caption->font().pointSizeF(), 12.0);
             ++captions;
           }
         }

@@ -1437,6 +1437,7 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.find<QSpinBox>("PrepaymentAfter")->maximum(), 359);  // one before the last payment
     QTest::mouseClick(f.find<QPushButton>("PrepaymentAdd"), Qt::LeftButton);
     auto* count = f.window.findChildren<QSpinBox*>("PrepaymentCount").back();
+    QCOMPARE(count->value(), 1);  // a new row is one prepayment
     count->setValue(0);
     QCOMPARE(count->value(), 1);  // a row's yearly count is one at the least
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);  // no rows
