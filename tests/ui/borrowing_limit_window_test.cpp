@@ -125,11 +125,12 @@ class BorrowingLimitWindowTest : public QObject {
     QCOMPARE(f.beeps, 0);
   }
 
-  // The interface font for the window's text, the note under the screening rate a size smaller.
+  // The interface font for the window's text, the note under the screening rate a size smaller and grey.
   void theWindowIsInTheInterfaceFont() {
     LimitFixture f;
     QCOMPARE(f.window.font(), nomorika::ui::interfaceFont(10));
     QCOMPARE(f.find<QLabel>("ScreeningRateNote")->font(), nomorika::ui::interfaceFont(9));
+    QCOMPARE(f.find<QLabel>("ScreeningRateNote")->palette().color(QPalette::WindowText), QColor(0x60, 0x60, 0x60));
   }
 
   // Each box's caption is its buddy and says what the box is called to a screen reader.

@@ -884,6 +884,12 @@ class CompareWindowTest : public QObject {
           << QStringList{"借り換えで 1,902,755 円得になります（50回目の返済で諸費用を回収）",
                          "Refinancing saves 1,902,755 yen (the costs are recovered by payment 50)"}
           << false;
+      rowIn(language, "1 yen in cash, recovered with the first payment")
+          << (published + noCosts + QStringList{"OtherCostsNew=1"})
+          << Figures{{"RefinanceCosts", "1"}, {"Saving", "2,402,754"}, {"BreakEven", "1"}}
+          << QStringList{"借り換えで 2,402,754 円得になります（1回目の返済で諸費用を回収）",
+                         "Refinancing saves 2,402,754 yen (the costs are recovered by payment 1)"}
+          << false;
       rowIn(language, "a refund larger than the costs leaves nothing to recover")
           << (published + noCosts + QStringList{"GuaranteeRefund=100000"})
           << Figures{{"RefinanceCosts", "-100,000"}, {"Saving", "2,502,755"}, {"BreakEven", ""}}
@@ -944,6 +950,8 @@ class CompareWindowTest : public QObject {
     }
     QColor saving = f.find<ResultFigure>("Saving")->palette().color(QPalette::WindowText);
     QCOMPARE(saving == QColor{nomorika::ui::warningRed}, red);
+    QCOMPARE(f.find<QLabel>("Verdict")->palette().color(QPalette::WindowText),
+             QColor{red ? nomorika::ui::warningRed : nomorika::ui::navy});
   }
 
   void publishedCaseAfter24Payments() {
@@ -1221,6 +1229,8 @@ class CompareWindowTest : public QObject {
                                              << "newTerm" << QJsonValue{"3.5"} << false;
     QTest::newRow("a point in the payments made") << "refinancing"
                                                   << "paymentsMade" << QJsonValue{"2.4"} << false;
+    QTest::newRow("a point in the count of properties") << "refinancing"
+                                                        << "properties" << QJsonValue{"1.5"} << false;
     QTest::newRow("a point in the current rate") << "refinancing"
                                                  << "currentRate" << QJsonValue{"1.25"} << true;
     QTest::newRow("two points in the new rate") << "refinancing"

@@ -176,6 +176,17 @@ class EntryFieldTest : public QObject {
     }
   }
 
+  // In the rate field, where a paste may go anywhere, the caret follows the text pasted.
+  void aPasteIntoTheRateLeavesTheCaretAfterIt() {
+    EntryField field{Kind::Rate};
+    field.setText("15");
+    field.setCursorPosition(1);
+    QApplication::clipboard()->setText("2.");
+    field.pasteFromClipboard();
+    QCOMPARE(field.text(), "12.5");
+    QCOMPARE(field.cursorPosition(), 3);
+  }
+
   void copyAndCutPutTheTextOnTheClipboard() {
     EntryField field{Kind::Amount};
     play(field, "1234{CTRL+A}{CTRL+C}");

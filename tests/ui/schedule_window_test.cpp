@@ -362,6 +362,17 @@ class ScheduleWindowTest : public QObject {
     QCOMPARE(f.find<nomorika::ui::EntryField>("PrepaymentAmount")->font().pointSizeF(), 11.0);
     QCOMPARE(f.find<QWidget>("ScheduleChart")->accessibleName(), "年ごとの元金・利息と年末残高のグラフ");
     QCOMPARE(f.find<QWidget>("ScheduleTable")->accessibleName(), "返済予定表");
+    // The rounding's choices and the view's stand apart, a gap between the groups.
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto* down = f.find<QRadioButton>("RoundDown");
+    QLabel* viewCaption = nullptr;
+    for (auto* label : f.window.findChildren<QLabel*>()) {
+      if (label->text() == "表示：") viewCaption = label;
+    }
+    QVERIFY(viewCaption);
+    const int gap = viewCaption->mapTo(&f.window, QPoint{}).x() - down->mapTo(&f.window, QPoint{down->width(), 0}).x();
+    QVERIFY2(gap >= 24, qPrintable(QString::number(gap)));
   }
 
   void theTableShowsTheLibrarysRows_data() {
