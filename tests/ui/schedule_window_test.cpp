@@ -1701,6 +1701,7 @@ class ScheduleWindowTest : public QObject {
       schedule->trigger();
       auto* opened = f.window.findChildren<ScheduleWindow*>("ScheduleWindow").back();
       QCOMPARE(opened->windowTitle(), page == 0 ? "返済予定表 – 元利均等" : "返済予定表 – アドオン");
+      QVERIFY(opened->isVisible());
       delete opened;
     }
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
