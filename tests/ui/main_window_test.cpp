@@ -202,16 +202,19 @@ class MainWindowTest : public QObject {
         QVERIFY(isJapaneseCapable(result->font()));
         // Its caption and unit in navy, on its line of the page.
         int captions = 0;
+        QStringList texts;
         for (auto* caption : result->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
           bool onItsLine = caption->geometry().center().y() > result->y() &&
                            caption->geometry().center().y() < result->geometry().bottom();
           if (onItsLine && !dynamic_cast<nomorika::ui::ResultFigure*>(caption)) {
             QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 128));
             QCOMPARE(caption->font().pointSizeF(), 12.0);
+            texts << caption->text();
             ++captions;
           }
         }
         QCOMPARE(captions, 2);
+        QVERIFY2(texts.contains("円"), qPrintable(texts.join(' ')));  // every figure is in yen
       }
       const QPair<QString, QPair<QString, QString>> buttons[] = {
           {names.run, {"実行", "計算を実行します。"}},
