@@ -896,6 +896,8 @@ class ScheduleWindowTest : public QObject {
                                                                 << "がありません";
       QTest::addRow("%s under a file, not a folder", format) << format << "under a file"
                                                              << "はフォルダーではありません";
+      QTest::addRow("%s new in a folder that cannot be written", format) << format << "read-only folder"
+                                                                         << "書き込む権限がありません";
     }
   }
 
@@ -917,6 +919,18 @@ class ScheduleWindowTest : public QObject {
     if (place == "under a file") {
       QVERIFY(writeAll(dir.filePath("plain"), before));
       f.savePath = dir.filePath("plain/schedule." + format);
+    }
+    if (place == "read-only folder") {
+#ifdef Q_OS_WIN
+      QSKIP("a folder's read-only mark does not keep files out of it on Windows");
+#endif
+      // A folder of this user's without write permission; the superuser may write in any, but not in /proc/sys.
+      QDir{dir.path()}.mkdir("locked");
+      QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+      QString locked =
+          QFileInfo{dir.filePath("locked")}.isWritable() ? QStringLiteral("/proc/sys") : dir.filePath("locked");
+      if (QFileInfo{locked}.isWritable() || !QFileInfo{locked}.isDir()) QSKIP("no folder here that cannot be written");
+      f.savePath = locked + "/schedule." + format;
     }
     bool saved = false;
     {
