@@ -573,9 +573,7 @@ void ScheduleWindow::applyPrepayments() {
 }
 
 int ScheduleWindow::lastByTerm(const Schedule& plan) const {
-  int removed = 0;
-  for (const PrepaymentOutcome& made : plan.prepayments) removed += made.monthsShortened;
-  return 12 * QString::fromStdString(loan_.term).toInt() - removed;
+  return 12 * QString::fromStdString(loan_.term).toInt() - plan.monthsShortened;
 }
 
 ScheduleWindow::Saying ScheduleWindow::whyPrepaymentRefused(const Prepayment& asked, const Schedule& before,
