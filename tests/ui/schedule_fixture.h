@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 #include <functional>
 
+#include "ui/entry_field.h"
 #include "ui/schedule/schedule_table_model.h"
 #include "ui/schedule/schedule_window.h"
 
@@ -53,6 +56,13 @@ struct ScheduleFixture {
     return child;
   }
   QString cell(int row, int column) { return window.model()->index(row, column).data().toString(); }
+  // A row added in the 金利の変化 panel: from payment `from`, the annual rate `rate`.
+  void addRateChange(int from, const QString& rate) {
+    QTest::mouseClick(find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
+    QWidget* row = window.findChildren<QWidget*>(QStringLiteral("RateChangeRow")).back();
+    row->findChild<QSpinBox*>()->setValue(from);
+    row->findChild<ui::EntryField*>()->setText(rate);
+  }
 };
 
 inline QByteArray readAll(const QString& path) {

@@ -568,8 +568,7 @@ class ScheduleWindowTest : public QObject {
     QFETCH(QString, prepaid);
     QFETCH(QString, refusal);
     ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "1,000,000", "", "5", "10"}};
-    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
-    f.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->setText("1");
+    f.addRateChange(13, "1");
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
     QCOMPARE(f.window.schedule().rows.back().number, 53);
     f.find<QSpinBox>("PrepaymentAfter")->setValue(24);
@@ -1126,12 +1125,7 @@ class ScheduleWindowTest : public QObject {
     if (!havePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, amount.toStdString(), "", "35", rate.toStdString()}};
-    for (int i = 0; i < changes; ++i) {
-      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
-      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
-      rows.back()->findChild<QSpinBox*>()->setValue(13 + 60 * i);
-      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(QString::number(3.125 + i, 'f', 3));
-    }
+    for (int i = 0; i < changes; ++i) f.addRateChange(13 + 60 * i, QString::number(3.125 + i, 'f', 3));
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
     QCOMPARE(f.beeps, 0);
     f.savePath = dir.filePath("schedule.pdf");
@@ -1176,12 +1170,7 @@ class ScheduleWindowTest : public QObject {
       QVERIFY2(needed.width() <= 1366 && needed.height() <= 768,
                qPrintable(QStringLiteral("%1: %2 × %3").arg(when).arg(needed.width()).arg(needed.height())));
     };
-    for (int i = 0; i < 12; ++i) {
-      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
-      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
-      rows.back()->findChild<QSpinBox*>()->setValue(13 + 12 * i);
-      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(QStringLiteral("%1.125").arg(i + 1));
-    }
+    for (int i = 0; i < 12; ++i) f.addRateChange(13 + 12 * i, QStringLiteral("%1.125").arg(i + 1));
     fits("twelve rows typed");
     QVERIFY(f.find<QScrollArea>("RateChangeRows")->verticalScrollBar()->maximum() > 0);
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
@@ -1223,12 +1212,7 @@ class ScheduleWindowTest : public QObject {
     QFETCH(QList<int>, from);
     QFETCH(QString, reason);
     ScheduleFixture f{mortgage};
-    for (int i = 0; i < rates.size(); ++i) {
-      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
-      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
-      rows.back()->findChild<QSpinBox*>()->setValue(from[i]);
-      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(rates[i]);
-    }
+    for (int i = 0; i < rates.size(); ++i) f.addRateChange(from[i], rates[i]);
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
     QCOMPARE(f.beeps, 1);
     QCOMPARE(f.find<QLabel>("RateChangeRefusal")->text(), reason);
@@ -1419,12 +1403,7 @@ class ScheduleWindowTest : public QObject {
 
   void theUnpaidInterestWarningFollowsEveryChange() {
     ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.375"}};
-    for (auto [from, rate] : {std::pair{13, "3"}, std::pair{25, "5.5"}}) {
-      QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
-      auto rows = f.window.findChildren<QWidget*>("RateChangeRow");
-      rows.back()->findChild<QSpinBox*>()->setValue(from);
-      rows.back()->findChild<nomorika::ui::EntryField*>()->setText(rate);
-    }
+    for (auto [from, rate] : {std::pair{13, "3"}, std::pair{25, "5.5"}}) f.addRateChange(from, rate);
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
     QCOMPARE(f.beeps, 0);
     QVERIFY(f.window.schedule().rows[11].unpaidInterest == 0 && f.window.schedule().rows[30].unpaidInterest > 0);
@@ -1443,10 +1422,7 @@ class ScheduleWindowTest : public QObject {
     QFETCH(QString, rate);
     QFETCH(qlonglong, unpaid);
     ScheduleFixture f{LoanSnapshot{Method::EqualInstallment, "10,000", "", "35", "1"}};
-    QTest::mouseClick(f.find<QPushButton>("RateChangeAdd"), Qt::LeftButton);
-    auto* row = f.window.findChild<QWidget*>("RateChangeRow");
-    row->findChild<QSpinBox*>()->setValue(60);
-    row->findChild<nomorika::ui::EntryField*>()->setText(rate);
+    f.addRateChange(60, rate);
     QTest::mouseClick(f.find<QPushButton>("RateChangeCalculate"), Qt::LeftButton);
     QCOMPARE(f.beeps, 0);
     std::int64_t most = 0;
