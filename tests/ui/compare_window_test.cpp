@@ -952,6 +952,7 @@ class CompareWindowTest : public QObject {
     QCOMPARE(saving == QColor{nomorika::ui::warningRed}, red);
     QCOMPARE(f.find<QLabel>("Verdict")->palette().color(QPalette::WindowText),
              QColor{red ? nomorika::ui::warningRed : nomorika::ui::navy});
+    QVERIFY(f.find<QLabel>("Verdict")->font().bold());
   }
 
   void publishedCaseAfter24Payments() {

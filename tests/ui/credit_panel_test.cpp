@@ -644,6 +644,7 @@ class CreditPanelTest : public QObject {
     QCOMPARE(child<QComboBox>(f.panel, "CreditPermit")->currentText(), "2024年以降");
     QVERIFY(!child<QCheckBox>(f.panel, "CreditChildRearing")->isChecked());
     QVERIFY(!f.table()->isVisibleTo(&f.panel));
+    QCOMPARE(child<QLabel>(f.panel, "CreditTotal")->text(), "");  // no total left from before
   }
 
   void theWindowsPanelIsOffForAddOnAlone_data() {
