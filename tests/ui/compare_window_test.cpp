@@ -481,6 +481,13 @@ class CompareWindowTest : public QObject {
     QVERIFY(f.yen("Result1A") > 38579007);  // a rise costs more
     f.type({"MethodA=#1"});
     QVERIFY(!f.find<QCheckBox>("FiveYearRuleA")->isEnabled());  // 元金均等 has no payment to hold
+    // 元金均等 changes its interest from payment 13 as its own schedule does.
+    auto principal =
+        nomorika::scheduleEqualPrincipalVariable("30,000,000", "35", "1.5", nomorika::Rounding::Down, change);
+    QVERIFY(principal);
+    std::int64_t twoYears = 0;
+    for (std::size_t k = 0; k < 24; ++k) twoYears += principal->rows[k].payment;
+    QCOMPARE(f.find<Chart>("CompareChart")->model().series.at(0).yen.at(1), twoYears);
   }
 
   void cheapestIsMarked_data() {
