@@ -824,14 +824,17 @@ class CompareWindowTest : public QObject {
     QCOMPARE(std::get<QString>(read), "このファイルは nomorika-loan の計画ファイルではありません。");
   }
 
-  // The main window's 開く… shows each part the file holds in its own window.
+  // The main window's 開く… shows each part the file holds in its own window; a part that cannot be shown
+  // says why and leaves the other.
   void theMainWindowOpensEachPartTheFileHolds_data() {
-    QTest::addColumn<bool>("withSchedule");
-    QTest::newRow("a comparison alone: the comparison window") << false;
-    QTest::newRow("a schedule and a comparison: both windows") << true;
+    QTest::addColumn<QString>("scheduleAmount");  // the saved schedule's loan; empty: no schedule saved
+    QTest::newRow("a comparison alone: the comparison window") << "";
+    QTest::newRow("a schedule and a comparison: both windows") << "1,000,000";
+    QTest::newRow("a schedule its method refuses: said, the comparison opens") << "0";
   }
   void theMainWindowOpensEachPartTheFileHolds() {
-    QFETCH(bool, withSchedule);
+    QFETCH(QString, scheduleAmount);
+    const bool withSchedule = !scheduleAmount.isEmpty(), refused = scheduleAmount == "0";
     QTemporaryDir dir;
     CompareFixture saved;
     saved.type(offerA + QStringList{"AmountB=20000000", "CurrentAmount=30000000", "CompareRounding=#1"});
@@ -839,10 +842,12 @@ class CompareWindowTest : public QObject {
     QVERIFY(saved.window.savePlan());
     if (withSchedule) {
       QJsonObject file = QJsonDocument::fromJson(readAll(saved.savePath)).object();
-      file["schedule"] = QJsonDocument::fromJson(R"({"loan": {"method": "equalPrincipal", "amount": "1,000,000",
-          "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
+      file["schedule"] = QJsonDocument::fromJson(QStringLiteral(R"({"loan": {"method": "equalPrincipal",
+          "amount": "%1", "bonusShare": "", "term": "1", "rate": "3"}, "rounding": "halfUp", "view": "monthly",
           "prepayments": {"applied": false, "rows": []},
           "rateChanges": {"applied": false, "fiveYearRule": true, "rows": []}})")
+                                                     .arg(scheduleAmount)
+                                                     .toUtf8())
                              .object();
       QVERIFY(writeAll(saved.savePath, QJsonDocument{file}.toJson()));
     }
@@ -854,11 +859,11 @@ class CompareWindowTest : public QObject {
     effects.warn = [&](QWidget*, const QString& message) { warnings << message; };
     nomorika::ui::MainWindow window{effects};
     window.findChild<QAction*>("Open")->trigger();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QVERIFY2(warnings.size() == (refused ? 1 : 0), qPrintable(warnings.join('\n')));
     auto* compare = window.findChild<QWidget*>("CompareWindow");
     QVERIFY(compare && compare->isVisible());
     QVERIFY2(differences(*compare, saved.window).isEmpty(), qPrintable(differences(*compare, saved.window).join('\n')));
-    QCOMPARE(window.findChildren<QWidget*>("ScheduleWindow").size(), withSchedule ? 1 : 0);
+    QCOMPARE(window.findChildren<QWidget*>("ScheduleWindow").size(), withSchedule && !refused ? 1 : 0);
   }
 
   // The figures are the same in either language; the verdict, in Japanese and in English, is said in the window's.
