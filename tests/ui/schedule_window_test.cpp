@@ -1460,6 +1460,13 @@ class ScheduleWindowTest : public QObject {
     ScheduleFixture small{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "2.05"}};
     QTest::mouseClick(small.find<QPushButton>("RiseBy2"), Qt::LeftButton);
     QCOMPARE(small.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->text(), "4.05");
+    // A rise may reach 100 %, the highest rate there is, but not pass it.
+    ScheduleFixture high{LoanSnapshot{Method::EqualInstallment, "10,000,000", "", "30", "99"}};
+    QTest::mouseClick(high.find<QPushButton>("RiseBy1"), Qt::LeftButton);
+    QCOMPARE(high.beeps, 0);
+    QCOMPARE(high.window.findChild<QWidget*>("RateChangeRow")->findChild<nomorika::ui::EntryField*>()->text(), "100");
+    QTest::mouseClick(high.find<QPushButton>("RiseBy2"), Qt::LeftButton);
+    QCOMPARE(high.beeps, 1);
 
     ScheduleFixture oneYear{LoanSnapshot{Method::EqualInstallment, "1,000,000", "", "1", "3"}};
     QTest::mouseClick(oneYear.find<QPushButton>("RiseBy1"), Qt::LeftButton);
